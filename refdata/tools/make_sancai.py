@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Build the three-talent tables of KelFile.dll.
+
+    python3 refdata/tools/make_sancai.py [--check]
+
+writes refdata/KelFile/sancai.tsv (grades) and refdata/KelFile/sancai2009.tsv
+(readings).  With --check it writes nothing and exits 1 when a committed file
+differs from what the sources give.  The reading pieces are in
+refdata/tools/sancai/pieces.json; the grading rule is below and in
+refdata/docs/sancai.md.
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REFDATA = os.path.dirname(HERE)
+OUT_GRADES = os.path.join(REFDATA, "KelFile", "sancai.tsv")
+OUT_TEXTS = os.path.join(REFDATA, "KelFile", "sancai2009.tsv")
+PIECES = os.path.join(HERE, "sancai", "pieces.json")
+
+# The producing cycle: each element produces the next, overcomes the one after.
+CYCLE = "木火土金水"
+
+
+def step(a, b):
+    """Steps from a to b along the producing cycle (0..4)."""
+    return (CYCLE.index(b) - CYCLE.index(a)) % 5
+
+
+# Heaven to person (success).  Key: steps from heaven to person.
+#   1: heaven produces person   0: same element   4: person produces heaven
+#   3: person overcomes heaven  2: heaven overcomes person
+HEAVEN = {1: "A", 0: "B", 4: "C", 3: "D", 2: "E"}
+HEAVEN_POINTS = {"A": 4, "B": 1, "C": 0, "D": -2, "E": -4}
+HEAVEN_NAME = {"A": "天生人", "B": "天人比和", "C": "人生天", "D": "人克天", "E": "天克人"}
+
+# Person to earth (foundation), weighted most.  Key: steps from earth to person.
+#   1: earth produces person   4: person produces earth   0: same element
+#   3: person overcomes earth  2: earth overcomes person
+EARTH = {1: "a", 4: "b", 0: "c", 3: "d", 2: "e"}
+EARTH_POINTS = {"a": 5, "b": 5, "c": 3, "d": -4, "e": -7}
+EARTH_NAME = {"a": "地生人", "b": "人生地", "c": "人地比和", "d": "人克地", "e": "地克人"}
+
+# Points to grade: the lowest total that still reaches each grade.
+GRADE_FLOOR = [(1, 8), (2, 7), (3, 5), (4, 2), (5, -1), (6, -6), (7, None)]
+
+# Verdicts and their ranks; the grade's own rank.
+VERDICTS = ["（大吉）", "（吉）", "（中吉）", "（半吉）", "（凶）", "（大凶）"]
+GRADE_RANK = {1: 1, 2: 2, 3: 2, 4: 3, 5: 4, 6: 5, 7: 6}
+
+# Success on its own, by the heaven relation; kept within one rank of the grade.
+HEAVEN_RANK = {"A": 1, "B": 2, "C": 3, "D": 5, "E": 6}
+# Relations with others: points for the upper and the lower side.
+HEAVEN_SOCIAL = {"A": 2, "B": 1, "C": 1, "D": -2, "E": -2}
+EARTH_SOCIAL = {"a": 2, "b": 1, "c": 1, "d": -2, "e": -2}
+# Two metals side by side are too hard, two fires too hot: harder to get along.
+HARSH_PAIRS = ("金金", "火火")
+
+
+def configurations():
+    return [t + p + d for t in CYCLE for p in CYCLE for d in CYCLE]
+
+
+def relations(title):
+    t, p, d = title
+    return HEAVEN[step(t, p)], EARTH[step(d, p)]
+
+
+def points(title):
+    h, e = relations(title)
+    return HEAVEN_POINTS[h] + EARTH_POINTS[e]
+
+
+def grade(title):
+    total = points(title)
+    for g, floor in GRADE_FLOOR:
+        if floor is None or total >= floor:
+            return g
+    raise AssertionError("unreachable")
+
+
+def clamp(value, centre):
+    return max(1, min(6, max(centre - 1, min(centre + 1, value))))
+
+
+def verdict_ranks(title):
+    """Ranks (1 best .. 6 worst) of the foundation, success and relations verdicts."""
+    h, e = relations(title)
+    own = GRADE_RANK[grade(title)]
+    success = clamp(HEAVEN_RANK[h], own)
+    social = HEAVEN_SOCIAL[h] + EARTH_SOCIAL[e]
+    social -= sum(1 for pair in (title[0:2], title[1:3]) if pair in HARSH_PAIRS)
+    if social >= 3:
+        social_rank = own - 1
+    elif social <= -3:
+        social_rank = own + 1
+    else:
+        social_rank = own
+    return own, success, clamp(social_rank, own)
+
+
+def escape(text):
+    return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
+
+
+def grades_table():
+    lines = ["# Three-talent grades: 1 best to 7 worst.  Made by tools/make_sancai.py.",
+             "title\tdjc"]
+    lines += ["%s\t%d" % (c, grade(c)) for c in configurations()]
+    return "\n".join(lines) + "\n"
+
+
+def texts_table():
+    sys.path.insert(0, HERE)
+    from sancai_texts import compose  # noqa: E402  (kept beside this file)
+    with open(PIECES, encoding="utf-8") as f:
+        pieces = json.load(f)
+    cols = ["title", "yy", "jcy", "jx1", "cgy", "jx2", "rjgx", "jx3", "xg"]
+    lines = ["# Three-talent readings.  Made by tools/make_sancai.py from tools/sancai/.",
+             "\t".join(cols)]
+    for c in configurations():
+        row = compose(c, pieces, sys.modules[__name__])
+        lines.append("\t".join([c] + [escape(row[k]) for k in cols[1:]]))
+    return "\n".join(lines) + "\n"
+
+
+def main(argv):
+    check = "--check" in argv
+    outputs = [(OUT_GRADES, grades_table)]
+    if os.path.exists(PIECES):
+        outputs.append((OUT_TEXTS, texts_table))
+    stale = False
+    for path, make in outputs:
+        text = make()
+        text.encode("gbk")
+        if check:
+            try:
+                with open(path, encoding="utf-8") as f:
+                    same = f.read() == text
+            except FileNotFoundError:
+                same = False
+            if not same:
+                print("out of date: %s" % os.path.relpath(path, REFDATA))
+                stale = True
+        else:
+            with open(path, "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
