@@ -21,6 +21,7 @@ void PrintUsage(std::ostream& err) {
   err << "usage: mirevo-cli [--gbk] [--data DIR] COMMAND ...\n"
          "  --gbk       write GBK instead of UTF-8\n"
          "  --data DIR  read the reference databases from DIR (default: the program's folder)\n"
+         "  --version   print the version and exit\n"
          "commands:\n";
   for (const auto& [name, c] : Commands()) err << "  " << c.usage << "\n";
 }
@@ -110,6 +111,9 @@ int main(int argc, char** argv) {
       mirevo::SetDataFolder(args[++i]);
     } else if (args[i] == "--help" || args[i] == "-h") {
       PrintUsage(std::cout);
+      return 0;
+    } else if (args[i] == "--version") {
+      std::cout << "mirevo " << MIREVO_VERSION << "\n";
       return 0;
     } else {
       break;
