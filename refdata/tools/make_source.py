@@ -239,8 +239,12 @@ def clauses_of(sentence):
 # ---- the names ---------------------------------------------------------------------
 
 def build(package, usable):
-    usable_set = set(usable)
-    poems = []   # (work, rank, title, author, paragraphs)
+    return choose(simplified_poems(package), set(usable))
+
+
+def simplified_poems(package):
+    """[work, rank, title, author, paragraphs] of every poem, in simplified characters."""
+    poems = []
     for work, rank, member in WORKS:
         for title, author, paragraphs in poems_of(work, package[member]):
             poems.append([work, rank, title, author, paragraphs])
@@ -255,7 +259,11 @@ def build(package, usable):
         p[2] = next(converted).replace("\u30fb", "·")
         p[3] = next(converted).replace("\u30fb", "·")
         p[4] = [next(converted) for _ in p[4]]
+    return poems
 
+
+def choose(poems, usable_set):
+    """The best line of each name: (line rows, name rows, sentences left out)."""
     skipped = 0
     best = {}        # name -> (rank, clause length, sentence length, order, line key)
     order = 0
@@ -282,7 +290,7 @@ def build(package, usable):
     # Number the lines that some name uses, in reading order.
     used = {}
     for name, entry in best.items():
-        used.setdefault(entry[4], entry[3])
+        used[entry[4]] = min(used.get(entry[4], entry[3]), entry[3])
     numbered = sorted(used, key=lambda k: used[k])
     ids = {key: i + 1 for i, key in enumerate(numbered)}
     line_rows = [(ids[k],) + k for k in numbered]
