@@ -213,6 +213,10 @@ void TFrmZiveda::BuildControls() {
   c_.Progress = new QLabel(this);
   c_.Progress->setGeometry(12, 174, 600, 18);
   c_.Progress->setStyleSheet(QStringLiteral("color: rgb(120,60,0);"));
+  c_.CBchuchu = new QCheckBox(QStringLiteral("只取有出处的名字"), this);
+  c_.CBchuchu->setObjectName(QStringLiteral("CBchuchu"));
+  c_.CBchuchu->setToolTip(QStringLiteral("只列出名字出自《诗经》《楚辞》《唐诗三百首》《宋词三百首》《千家诗》的名字"));
+  c_.CBchuchu->setGeometry(640, 173, 150, 20);
 
   // The element filter boxes lie below the visible area; nothing checks them.
   const QStringList elements = {QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"), QStringLiteral("火"),

@@ -40,6 +40,7 @@ struct WorkbenchControls {
   QPlainTextEdit* MemoSuccess = nullptr;  // all generated names, seven to a row
   QListView* ListBox1 = nullptr;      // high-score names
   QLabel* Progress = nullptr;         // progress of a generation run
+  QCheckBox* CBchuchu = nullptr;      // 只取有出处的名字: only given names with a classical source
   // Element filter boxes, below the visible area; nothing checks them.
   QCheckBox* CBjin = nullptr;
   QCheckBox* CBMu = nullptr;

@@ -42,6 +42,13 @@ Gbk FixedCharacterTable(const PositionShape& shape, const Gbk& character) {
 
 Gbk StrokeCondition(int strokes) { return Gbk::Ascii(" and bh = " + std::to_string(strokes)); }
 
+// The condition of a plan's select when only given names with a classical source
+// are wanted (table source_name holds every such name).
+Gbk SourceCondition(bool second) {
+  return A(second ? " where a.zi || b.zi in (select ming from source_name)"
+                  : " where a.zi in (select ming from source_name)");
+}
+
 // The pieces of the element filter, in the order 金 木 水 火 土.
 const Gbk& JoinedPiece(int i) {
   static const Gbk pieces[5] = {Gbk::FromUtf8(" wuhang = '金' or "), Gbk::FromUtf8(" wuhang = '木' or "),
@@ -128,7 +135,9 @@ PlanSelect BuildPlanSelect(const WorkbenchInputs& in, QueryMode mode, const Plan
   if (b.empty()) {
     const char* tail = single ? "  as mz,(a.px + a.id) as px,1 as you,a.wuhang as wuhang1 from ("
                               : " as mz,(a.px+ a.id) as px,1 as you,a.wuhang as wuhang1 from (";
-    return {name_head + A(" || a.zi || ") + score + A(tail) + a + A(") a "), false};
+    Gbk text = name_head + A(" || a.zi || ") + score + A(tail) + a + A(") a ");
+    if (in.source_wanted) text += SourceCondition(false);
+    return {text, false};
   }
   const char* you = in.male ? "a.nan + b.nan as you" : "a.nv + b.nv as you";
   Gbk text = name_head + A(" || a.zi || b.zi || ") + score;
@@ -137,7 +146,9 @@ PlanSelect BuildPlanSelect(const WorkbenchInputs& in, QueryMode mode, const Plan
             A(",a.wuhang as wuhang1,b.wuhang as wuhang2  from (");
   else
     text += A(" as mz,(a.px + b.px) as px,") + A(you) + A(",a.wuhang as wuhang1,b.wuhang as wuhang2 from (");
-  return {text + a + A(") a , (") + b + A(") b"), true};
+  text += a + A(") a , (") + b + A(") b");
+  if (in.source_wanted) text += SourceCondition(true);
+  return {text, true};
 }
 
 Gbk BuildCandidateQuery(const WorkbenchInputs& in, QueryMode mode, const std::vector<PlanStrokes>& plans) {

@@ -27,6 +27,7 @@ struct WorkbenchInputs {
   bool minimum_wanted = false;     // CBFeeXX
   Gbk minimum_score;               // ZuidiFee
   ElementSet elements{};           // CBjin CBMu CBshui CBhuo CBTu
+  bool source_wanted = false;      // CBchuchu: only given names with a classical source
 
   bool two_given() const { return !single_given; }
 };

@@ -9,7 +9,9 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= size()) return {};
+  if (!index.isValid() || index.row() >= size()) return {};
+  if (role == Qt::ToolTipRole && tool_tip_) return tool_tip_(NameAt(index.row()));
+  if (role != Qt::DisplayRole) return {};
   return ToQString(NameAt(index.row()));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "app/core/gbk.h"
@@ -27,8 +28,13 @@ class NameListModel : public QAbstractListModel {
   // Every name, in list order.
   QStringList Lines() const;
 
+  // The tooltip of a row, asked for only when the view shows one.
+  using ToolTip = std::function<QString(const Gbk& name)>;
+  void SetToolTip(ToolTip tip) { tool_tip_ = std::move(tip); }
+
  private:
   std::vector<Gbk> names_;
+  ToolTip tool_tip_;
 };
 
 }  // namespace mirevo

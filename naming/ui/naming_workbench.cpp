@@ -17,6 +17,7 @@
 #include "app/ui/messages.h"
 #include "app/ui/qtgbk.h"
 #include "app/ui/report_output.h"
+#include "data/core/name_source.h"
 #include "naming/ui/name_list_model.h"
 
 namespace mirevo {
@@ -78,6 +79,7 @@ void NamingWorkbench::SetAnalysisOpener(AnalysisOpener opener) { Opener() = std:
 NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, NamingDatabase& db)
     : QObject(window), window_(window), c_(controls), db_(db), high_scores_(new NameListModel(this)) {
   c_.ListBox1->setModel(high_scores_);
+  high_scores_->SetToolTip([this](const Gbk& name) { return SourceTip(name); });
   c_.ListBox1->setUniformItemSizes(true);
   // A single-pass layout redoes every row on each insertion; in batches the
   // view lays out as it goes, and a long list grows cheaply.
@@ -165,6 +167,7 @@ std::optional<WorkbenchInputs> NamingWorkbench::ReadInputs() {
   in.minimum_score = *minimum;
   const QCheckBox* boxes[5] = {c_.CBjin, c_.CBMu, c_.CBshui, c_.CBhuo, c_.CBTu};
   for (int i = 0; i < 5; ++i) in.elements[static_cast<std::size_t>(i)] = boxes[i]->isChecked();
+  in.source_wanted = c_.CBchuchu && c_.CBchuchu->isChecked();
   return in;
 }
 
@@ -272,6 +275,7 @@ void NamingWorkbench::StartRun(RunInputs inputs) {
   abandoned_ = false;
   unreadable_ = Gbk();
   batch_ = batches_ = 0;
+  run_surname_ = inputs.workbench.surname;
   no_plans_ = inputs.plan == AutomaticPlan() && inputs.plan_entries.empty();
   worker_ = std::make_unique<TMythread>(db_.run_query, std::move(inputs), run_flag_, hand_over_);
   connect(worker_.get(), &TMythread::RequestsWaiting, this, &NamingWorkbench::ScheduleDrain, Qt::QueuedConnection);
@@ -328,6 +332,7 @@ void NamingWorkbench::Handle(DisplayRequest& request, const Picking& picking) {
       high_out_.clear();
       display_.TakeHighScores();
       high_scores_->Clear();
+      list_surname_ = run_surname_;
       return;
     case DisplayRequest::kQueryStarted:
       batch_ = request.batch;
@@ -411,6 +416,18 @@ void NamingWorkbench::ShowProgress(bool force) {
   text += QStringLiteral("：已列出 %1 个名字，其中高分 %2 个").arg(Count(display_.shown()), Count(display_.picked()));
   if (pending_) text += QStringLiteral("；新的取名在本轮结束后开始");
   c_.Progress->setText(text);
+}
+
+QString NamingWorkbench::SourceTip(const Gbk& name) const {
+  const Gbk given = GivenNameOf(name, list_surname_);
+  try {
+    if (const std::optional<NameSource> source = NameSourceOf(given))
+      return ToQString(MarkNameInLine(source->line, given)) + QStringLiteral("\n——") +
+             ToQString(SourceCitation(*source));
+  } catch (const DbError&) {
+    // A database without the sources shows no tooltip.
+  }
+  return {};
 }
 
 void NamingWorkbench::Button3Click() {

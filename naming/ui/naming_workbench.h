@@ -84,6 +84,8 @@ class NamingWorkbench : public QObject {
   void Flush();
   void EndRun(const RunOutcome& outcome);
   void ShowProgress(bool force);
+  // The tooltip of a high-score name: the classical line of its given name.
+  QString SourceTip(const Gbk& name) const;
 
   QWidget* window_;
   WorkbenchControls& c_;
@@ -115,6 +117,9 @@ class NamingWorkbench : public QObject {
   QElapsedTimer flush_clock_;
   bool abandoned_ = false;  // a name could not be shown: the rest is dropped
   Gbk unreadable_;          // that name
+  // The surname of the run going on, and of the run whose names the list holds.
+  Gbk run_surname_;
+  Gbk list_surname_;
   int batch_ = 0;
   int batches_ = 0;
   bool no_plans_ = false;

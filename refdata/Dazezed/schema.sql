@@ -26,3 +26,18 @@ CREATE TABLE zh (
 );
 CREATE INDEX zh_plan ON zh (lx, bh11, bh12, jxjx, zf);
 CREATE INDEX zh_combo ON zh (bh11, bh12, bh21, bh22);
+
+-- Classical sources of given names (tools/make_source.py): each given name of one
+-- or two usable characters that stands in a line of a classical work, with its
+-- best line.
+CREATE TABLE source_line (
+  id     INTEGER PRIMARY KEY,
+  line   TEXT NOT NULL,      -- the sentence, with its punctuation
+  work   TEXT NOT NULL,      -- 诗经, 楚辞, 唐诗三百首, 宋词三百首 or 千家诗
+  title  TEXT NOT NULL,
+  author TEXT NOT NULL       -- the poet, or the section of 诗经
+);
+CREATE TABLE source_name (
+  ming TEXT NOT NULL PRIMARY KEY,  -- the given name
+  line INTEGER NOT NULL            -- source_line.id
+) WITHOUT ROWID;

@@ -1,0 +1,134 @@
+// The option "只取有出处的名字": one condition in each candidate select when it is
+// on, today's query text when it is off.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/tests/source_fixture.h"
+#include "naming/core/candidate_query.h"
+#include "naming/tests/naming_fixture.h"
+#include "tests/support/fixture_db.h"
+
+namespace mirevo {
+namespace {
+
+Gbk G(const char* utf8) { return Gbk::FromUtf8(utf8); }
+using V = std::vector<std::string>;
+
+const PlanStrokes p89{8, 9, G("(90分)")};
+const PlanStrokes p68{6, 8, G("(80分)")};
+
+std::size_t Count(const std::string& text, const std::string& piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+std::string Without(std::string text, const std::string& piece) {
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece)) text.erase(at, piece.size());
+  return text;
+}
+
+TEST(SourceOption, OffTheBatchQueryIsTodaysText) {
+  WorkbenchInputs in;
+  in.surname = G("张");
+  in.male = false;
+  const std::string f = " and (xb = '女' or nv = 1 or xb = '1' or xb = '0') ";
+  auto select = [&](const char* score, int d, int c) {
+    return "select '张' || a.zi || b.zi || '" + std::string(score) +
+           "' as mz,(a.px + b.px) as px,a.nv + b.nv as you,a.wuhang as wuhang1,b.wuhang as wuhang2 from ("
+           "select zi,px + 1000 as px,id,nan,nv,wuhang from word where 1 = 1 and Aflag is null  " +
+           f + " and bh = " + std::to_string(d) +
+           ") a , (select zi,px + 5001 as px,id,nan,nv,wuhang from word where 1 = 1 and Aflag is null  " + f +
+           " and nv = 1  and bh = " + std::to_string(c) + ") b";
+  };
+  const std::string today =
+      "select mz from (" + select("(90分)", 8, 9) + "\n union \n" + select("(80分)", 6, 8) + ") p where you > 0 order by px";
+  EXPECT_EQ(BuildCandidateQuery(in, QueryMode::kPlanBatch, {p89, p68}).ToUtf8(), today);
+
+  in.source_wanted = true;
+  const std::string pair = " where a.zi || b.zi in (select ming from source_name)";
+  EXPECT_EQ(BuildCandidateQuery(in, QueryMode::kPlanBatch, {p89, p68}).ToUtf8(),
+            "select mz from (" + select("(90分)", 8, 9) + pair + "\n union \n" + select("(80分)", 6, 8) + pair +
+                ") p where you > 0 order by px");
+}
+
+TEST(SourceOption, OnAddsOneConditionToEachSelectAndNothingElse) {
+  const std::string pair = " where a.zi || b.zi in (select ming from source_name)";
+  const std::string one = " where a.zi in (select ming from source_name)";
+  for (QueryMode mode : {QueryMode::kSinglePlan, QueryMode::kPlanBatch})
+    for (bool male : {true, false})
+      for (int shape = 0; shape < 4; ++shape) {  // pair, one character, fixed second, fixed third
+        WorkbenchInputs in;
+        in.surname = G("欧阳");
+        in.male = male;
+        in.single_given = shape == 1;
+        in.fixed_wanted = shape >= 2;
+        in.fixed_position = shape == 3 ? FixedPosition::kThird : FixedPosition::kSecond;
+        in.fixed_character = G("明");
+        const std::vector<PlanStrokes> plans =
+            shape == 1 ? std::vector<PlanStrokes>{{8, 0, G("(75分)")}, {6, 0, G("(74分)")}}
+                       : std::vector<PlanStrokes>{p89, p68};
+        const std::string off = BuildCandidateQuery(in, mode, plans).ToUtf8();
+        in.source_wanted = true;
+        const std::string on = BuildCandidateQuery(in, mode, plans).ToUtf8();
+        const std::string& condition = shape == 1 ? one : pair;
+        const std::size_t selects = mode == QueryMode::kSinglePlan ? 1 : 2;
+        SCOPED_TRACE(on);
+        EXPECT_EQ(Count(on, condition), selects);
+        EXPECT_EQ(Count(off, "source_name"), 0u);
+        EXPECT_EQ(Without(on, condition), off);
+      }
+}
+
+// The queries on the small dictionary with a few sources: the names keep the
+// query's order and are those whose given name has a source.
+class SourceRows : public ::testing::Test {
+ protected:
+  SourceRows() {
+    testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::NamingFixtureSql() + testing::SourceFixtureSql());
+    connection_ = std::make_unique<Connection>(tmp_ / "Dazezed.dll");
+    in_.surname = G("张");
+    in_.source_wanted = true;
+  }
+  V Names(QueryMode mode, const std::vector<PlanStrokes>& plans) {
+    ResultSet rows = connection_->Run(BuildCandidateQuery(in_, mode, plans));
+    V names;
+    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(rows.Text(r, 0).ToUtf8());
+    return names;
+  }
+  testing::TempFolder tmp_;
+  std::unique_ptr<Connection> connection_;
+  WorkbenchInputs in_;
+};
+
+TEST_F(SourceRows, OnlyGivenNamesWithASource) {
+  // Without the option: 明亮 明信 武亮 武信 for boys, six names for girls.
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), V{"张明亮(90分)"});
+  EXPECT_EQ(Names(QueryMode::kPlanBatch, {p89, p68}), V{"张明亮(90分)"});
+  in_.male = false;
+  EXPECT_EQ(Names(QueryMode::kPlanBatch, {p89}), V{"张佳美(90分)"});
+  // One character: 明 and 林 have a line of their own, 武 has none; the order stays.
+  in_.male = true;
+  in_.single_given = true;
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {{8, 0, G("(75分)")}}), (V{"张明(75分)", "张林(75分)"}));
+  EXPECT_EQ(Names(QueryMode::kPlanBatch, {{8, 0, G("(75分)")}, {6, 0, G("(74分)")}}), (V{"张明(75分)", "张林(75分)"}));
+  // A fixed character takes part in the name that needs the source.
+  in_.single_given = false;
+  in_.fixed_wanted = true;
+  in_.fixed_character = G("明");
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), V{"张明亮(90分)"});
+  in_.fixed_position = FixedPosition::kThird;
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), V{});
+}
+
+TEST_F(SourceRows, ADatabaseWithoutSourcesFailsOnlyWhenTheOptionIsOn) {
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::NamingFixtureSql());
+  connection_ = std::make_unique<Connection>(tmp_ / "Dazezed.dll");
+  EXPECT_THROW(Names(QueryMode::kSinglePlan, {p89}), DbError);
+  in_.source_wanted = false;
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}).size(), 4u);
+}
+
+}  // namespace
+}  // namespace mirevo

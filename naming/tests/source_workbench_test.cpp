@@ -1,0 +1,128 @@
+// The workbench box "只取有出处的名字" and the source shown with a high-score name.
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/ui/messages.h"
+#include "app/workbench/main_window.h"
+#include "app/workbench/startup.h"
+#include "data/tests/source_fixture.h"
+#include "naming/tests/naming_fixture.h"
+#include "naming/ui/name_list_model.h"
+#include "naming/ui/naming_workbench.h"
+#include "tests/support/fixture_db.h"
+#include "tests/support/qt_messages.h"
+
+using namespace mirevo;
+
+class SourceWorkbenchTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    mirevo::testing::g_messages.clear();
+    SetMessageSink(&mirevo::testing::RecordMessage);
+    tmp_ = std::make_unique<testing::TempFolder>();
+    testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::NamingFixtureSql() + testing::SourceFixtureSql());
+    SetDataFolder(tmp_->path());
+  }
+
+  void theBoxStartsUncheckedAndCoversNoOtherControl() {
+    TFrmZiveda w;
+    QCheckBox* box = w.findChild<QCheckBox*>(QStringLiteral("CBchuchu"));
+    QVERIFY(box);
+    QCOMPARE(box, w.controls().CBchuchu);
+    QCOMPARE(box->text(), QStringLiteral("只取有出处的名字"));
+    QVERIFY(!box->isChecked());
+    const QRect inside(0, 0, 1000, 682);
+    QVERIFY(inside.contains(box->geometry()));
+    for (QWidget* other : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == box || other->isHidden() || !other->geometry().intersects(inside)) continue;
+      QVERIFY2(!other->geometry().intersects(box->geometry()), qPrintable(other->objectName() + other->metaObject()->className()));
+    }
+  }
+
+  void checkedRunsListOnlyNamesWithASource() {
+    TFrmZiveda w;
+    WorkbenchControls& c = w.controls();
+    Zhang(c);
+    Run(w);
+    const QStringList all = w.naming()->high_scores()->Lines();
+    QVERIFY(all.size() > 4);
+
+    c.CBchuchu->click();
+    Run(w);
+    QCOMPARE(w.naming()->high_scores()->Lines(), QStringList{QStringLiteral("张明亮(90分)")});
+    c.CBsex->setCurrentIndex(1);
+    Run(w);
+    QCOMPARE(w.naming()->high_scores()->Lines(), QStringList{QStringLiteral("张佳美(90分)")});
+    c.CBchuchu->click();
+    c.CBsex->setCurrentIndex(0);
+    Run(w);
+    QCOMPARE(w.naming()->high_scores()->Lines(), all);
+    QVERIFY(mirevo::testing::g_messages.isEmpty());
+  }
+
+  void theToolTipOfAListedNameIsItsLine() {
+    TFrmZiveda w;
+    WorkbenchControls& c = w.controls();
+    Zhang(c);
+    Run(w);
+    const QAbstractItemModel* model = c.ListBox1->model();
+    auto tip_of = [&](const QString& name) {
+      for (int row = 0; row < model->rowCount(); ++row)
+        if (model->data(model->index(row, 0)).toString() == name)
+          return model->data(model->index(row, 0), Qt::ToolTipRole).toString();
+      return QStringLiteral("not listed");
+    };
+    const QString line = QStringLiteral("明月照高楼，流光正徘徊，天【明亮】。\n——《唐诗三百首·七哀》曹植");
+    QCOMPARE(tip_of(QStringLiteral("张明亮(90分)")), line);
+    QCOMPARE(tip_of(QStringLiteral("张明信(90分)")), QString());
+    // The list keeps the surname of its run when the surname field changes.
+    c.Xing->setText(QStringLiteral("欧阳"));
+    QCOMPARE(tip_of(QStringLiteral("张明亮(90分)")), line);
+  }
+
+  void aDatabaseWithoutSourcesShowsNoToolTipAndSaysWhyACheckedRunEnds() {
+    testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::NamingFixtureSql());
+    TFrmZiveda w;
+    WorkbenchControls& c = w.controls();
+    Zhang(c);
+    Run(w);
+    QVERIFY(w.naming()->high_scores()->size() > 0);
+    QCOMPARE(c.ListBox1->model()->data(c.ListBox1->model()->index(0, 0), Qt::ToolTipRole).toString(), QString());
+    c.CBchuchu->click();
+    Run(w);
+    QCOMPARE(w.naming()->high_scores()->size(), 0);
+    QVERIFY2(c.Progress->text().contains(QStringLiteral("source_name")), qPrintable(c.Progress->text()));
+  }
+
+ private:
+  // Surname 张, every name into the high-score list.
+  static void Zhang(WorkbenchControls& c) {
+    c.Xing->setText(QStringLiteral("张"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(c.Xing, &out);
+    c.Sorcss->setText(QStringLiteral("10"));
+  }
+  static void Run(TFrmZiveda& w) {
+    QSignalSpy ended(w.naming(), &NamingWorkbench::RunEnded);
+    w.controls().Button1->click();
+    QVERIFY(ended.wait(20000));
+  }
+  std::unique_ptr<testing::TempFolder> tmp_;
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  StartUp(app);
+  SourceWorkbenchTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "source_workbench_test.moc"
