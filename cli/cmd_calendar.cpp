@@ -64,7 +64,8 @@ int Gregorian(const std::vector<std::string>& argv, Output& out) {
   // The conversion's own test lets a month or day below 1 pass.
   if (!IsValidLunarDate(l) || l.month < 1 || l.day < 1)
     throw InputError("农历" + std::to_string(l.year) + "年" + (l.leap ? "闰" : "") + std::to_string(l.month) + "月" +
-                     std::to_string(l.day) + "日不存在（可换算的是1901至2099年）");
+                     std::to_string(l.day) + "日不存在" +
+                     (l.year < 1901 || l.year > 2099 ? "（可换算的是1901至2099年）" : ""));
   out.Line(FormatShortDate(LunarToGregorian(l)));
   return 0;
 }

@@ -1,4 +1,5 @@
 // Saving a report: the file the user named is written, and nothing else is touched.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -155,6 +157,31 @@ class ReportOutputTest : public QObject {
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
     QCOMPARE(ReadBytes(folder / "r.txt"), expected_);
     QCOMPARE(Names(folder), QStringList{QStringLiteral("r.txt")});
+  }
+
+  void aFailedWriteLeavesTheOldFile() {
+    // A file size limit makes the write fail as a full disk does.
+    const fs::path file = tmp_->path() / "r.txt";
+    testing::WriteFile(file, "old");
+    QString big;
+    for (int i = 0; i < 400; ++i) big += QStringLiteral("综合评分: 84分\n");
+    pane_.setPlainText(big);
+    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
+      return Q(tmp_->path() / "r");
+    });
+    struct rlimit old_limit {};
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    struct rlimit small = old_limit;
+    small.rlim_cur = 1000;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY2(g_messages[0].contains(QStringLiteral("写入失败")), qPrintable(g_messages[0]));
+    QCOMPARE(ReadBytes(file), std::string("old"));
+    QCOMPARE(Names(tmp_->path()), QStringList{QStringLiteral("r.txt")});
   }
 
   // The dialog itself: where it opens, what its name field holds, what it takes.

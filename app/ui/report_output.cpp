@@ -81,7 +81,7 @@ bool IsUnsafeFileName(const QString& name) {
   return name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-QString UnsafeNameMessage() { return QStringLiteral("文件名中不能有 \" * ? 这几个字符，请换一个文件名。"); }
+QString UnsafeNameMessage() { return QStringLiteral("文件名中不能有双引号、星号或问号（\" * ?），请换一个文件名。"); }
 
 // The save dialog checks the name as the user typed it; Qt's dialog would read
 // only the quoted part of a name with a double quote.
@@ -114,7 +114,10 @@ QString WriteReport(const QString& target, const std::string& bytes) {
   if (!file.open(QIODevice::WriteOnly))
     return info.exists() ? QStringLiteral("没有改写这个文件的权限") : QStringLiteral("没有在这个文件夹中建立文件的权限");
   const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
+  // The buffered bytes are flushed and checked before the commit: Qt 6.4's commit
+  // renames the file over the target even when its last write failed (a full
+  // disk), which would leave an empty file in place of the old one.
+  if (file.write(bytes.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError) {
     file.cancelWriting();
     return QStringLiteral("写入失败，磁盘可能已满");
   }
