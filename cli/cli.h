@@ -10,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/gbk.h"
@@ -57,6 +58,20 @@ class Args {
 Gbk ToGbkArg(const std::string& utf8);
 // A whole number; UsageError naming the option when it is none.
 int IntArg(const std::string& text, const std::string& what);
+
+// Checks of the texts a command is given, and the one form of a failure.
+constexpr std::size_t kMaxArgumentCharacters = 1000;
+constexpr std::size_t kQuotedCharacters = 32;
+// A typed text as a message quotes it: “…”, at most kQuotedCharacters characters,
+// with controls and bytes that are no UTF-8 written as escapes.
+std::string Quoted(std::string_view arg);
+// InputError unless the text is UTF-8 of at most kMaxArgumentCharacters characters.
+void CheckArgument(std::string_view arg);
+// A surname or given name: trimmed, at most two characters (four GBK bytes) as the
+// windows' name edits hold; InputError naming `what` (姓氏, 名字) otherwise.
+Gbk NamePartArg(const std::string& utf8, const std::string& what);
+// Writes "mirevo-cli: " and the message (UTF-8) as one line on stderr; returns 1.
+int Fail(const std::string& message);
 
 using CommandFn = int (*)(const std::vector<std::string>& args, Output& out);
 

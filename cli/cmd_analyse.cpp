@@ -12,19 +12,19 @@ namespace {
 
 int Analyse(const std::vector<std::string>& argv, Output& out) {
   Args args(argv, {"surname", "given", "sex", "year", "month", "day", "hour", "minute", "today"}, {"lunar"});
-  if (!args.positionals().empty()) throw UsageError("unexpected argument " + args.positionals().front());
+  if (!args.positionals().empty()) throw UsageError("unexpected argument " + Quoted(args.positionals().front()));
   const std::string sex = args.ValueOr("sex", "男");
   if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女");
   CivilDate today = Today();
   if (auto text = args.Value("today")) {
     const std::optional<DateValue> date = ParseShortDate(*text);
-    if (!date) throw UsageError("--today wants a date yyyy-mm-dd, not '" + *text + "'");
+    if (!date) throw UsageError("--today wants a date yyyy-mm-dd, not " + Quoted(*text));
     today = DecodeDate(*date);
   }
 
   AnalysisRequest request;
-  request.surname = ToGbkArg(args.ValueOr("surname", ""));
-  request.given = ToGbkArg(args.ValueOr("given", ""));
+  request.surname = NamePartArg(args.ValueOr("surname", ""), "姓");
+  request.given = NamePartArg(args.ValueOr("given", ""), "名");
   request.birth.calendar_index = args.Flag("lunar") ? 1 : 0;
   request.birth.year = ToGbkArg(args.ValueOr("year", "1980"));
   request.birth.month = ToGbkArg(args.ValueOr("month", "1"));
@@ -36,10 +36,7 @@ int Analyse(const std::vector<std::string>& argv, Output& out) {
   const AnalysisOutcome outcome = AnalyseName(request, today);
   if (!outcome.message.empty()) throw InputError(outcome.message.ToUtf8());
   out.Lines(outcome.lines);
-  if (!outcome.error.empty()) {
-    std::cerr << outcome.error << "\n";
-    return 1;
-  }
+  if (!outcome.error.empty()) return Fail(outcome.error);
   return 0;
 }
 

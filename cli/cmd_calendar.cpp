@@ -23,7 +23,7 @@ const Gbk& Tab() {
 
 DateValue DateArg(const std::string& text) {
   auto date = ParseShortDate(text);
-  if (!date) throw InputError("not a date of the form yyyy-mm-dd: " + text);
+  if (!date) throw InputError(Quoted(text) + "不是yyyy-mm-dd形式的日期");
   return *date;
 }
 
@@ -35,11 +35,20 @@ std::vector<DateValue> DateArgs(const std::vector<std::string>& argv) {
   return dates;
 }
 
+// The lunar date of a Gregorian date; InputError outside the table's years.
+LunarDate LunarDateOf(DateValue date) {
+  const LunarDate l = GregorianToLunar(date);
+  if (l.IsNone())
+    throw InputError("公历" + FormatShortDate(date) + "没有农历日期（可换算的是1900-01-31至2100-12-31）");
+  return l;
+}
+
 int Lunar(const std::vector<std::string>& argv, Output& out) {
-  for (DateValue date : DateArgs(argv)) {
+  const std::vector<DateValue> dates = DateArgs(argv);
+  for (DateValue date : dates) LunarDateOf(date);  // every date is checked before anything is printed
+  for (DateValue date : dates) {
     const LunarDate l = GregorianToLunar(date);
-    Gbk text;
-    if (!l.IsNone()) text = CycleYearText(l.year - 1864) + LunarMonthText(l.month, l.leap != 0) + LunarDayText(l.day);
+    const Gbk text = CycleYearText(l.year - 1864) + LunarMonthText(l.month, l.leap != 0) + LunarDayText(l.day);
     out.Line(Gbk::Ascii(FormatShortDate(date)) + Tab() + Gbk::Number(l.year) + Tab() + Gbk::Number(l.month) + Tab() +
              Gbk::Number(l.day) + Tab() + Gbk::Number(l.leap) + Tab() + text);
   }
@@ -52,6 +61,11 @@ int Gregorian(const std::vector<std::string>& argv, Output& out) {
   if (p.size() != 3) throw UsageError("give the lunar year, month and day");
   LunarDate l{IntArg(p[0], "YEAR"), IntArg(p[1], "MONTH"), IntArg(p[2], "DAY"),
               static_cast<uint8_t>(args.Flag("leap") ? 1 : 0)};
+  // The conversion's own test lets a month or day below 1 pass.
+  if (!IsValidLunarDate(l) || l.month < 1 || l.day < 1)
+    throw InputError("农历" + std::to_string(l.year) + "年" + (l.leap ? "闰" : "") + std::to_string(l.month) + "月" +
+                     std::to_string(l.day) + "日不存在" +
+                     (l.year < 1901 || l.year > 2099 ? "（可换算的是1901至2099年）" : ""));
   out.Line(FormatShortDate(LunarToGregorian(l)));
   return 0;
 }
@@ -62,7 +76,7 @@ int Terms(const std::vector<std::string>& argv, Output& out) {
   if (p.size() != 1) throw UsageError("give one year");
   const int year = IntArg(p[0], "YEAR");
   if (args.Flag("table")) {
-    if (year < 1901 || year > 2050) throw InputError("the calendar term table covers the years 1901 to 2050");
+    if (year < 1901 || year > 2050) throw InputError("日历的节气表只有1901至2050年");
     for (int k = 1; k <= 24; ++k) {
       const DateValue day = EncodeDate(year, (k + 1) / 2, CalendarSolarTermDay(year, k));
       out.Line(Gbk::Number(k) + Tab() + SolarTermName(k - 1) + Tab() + Gbk::Ascii(FormatShortDate(day)));
@@ -70,17 +84,19 @@ int Terms(const std::vector<std::string>& argv, Output& out) {
     return 0;
   }
   // Dates are written with four-digit years.
-  if (year < 1 || year > 9999) throw InputError("the year must lie between 1 and 9999");
+  if (year < 1 || year > 9999) throw InputError("年份应在1至9999之间");
   for (int n = 0; n < 24; ++n)
     out.Line(Gbk::Number(n) + Tab() + SolarTermName(n) + Tab() + Gbk::Ascii(FormatDateTime(SolarTermInstant(year, n))));
   return 0;
 }
 
 int Signs(const std::vector<std::string>& argv, Output& out) {
-  for (DateValue date : DateArgs(argv)) {
+  const std::vector<DateValue> dates = DateArgs(argv);
+  for (DateValue date : dates) LunarDateOf(date);  // the zodiac animal is the lunar year's
+  for (DateValue date : dates) {
     const CivilDate c = DecodeDate(date);
     out.Line(Gbk::Ascii(FormatShortDate(date)) + Tab() + ConstellationOf(date) + Tab() +
-             CalendarConstellationOf(c.year, c.month, c.day) + Tab() + ZodiacAnimalOf(GregorianToLunar(date).year));
+             CalendarConstellationOf(c.year, c.month, c.day) + Tab() + ZodiacAnimalOf(LunarDateOf(date).year));
   }
   return 0;
 }
@@ -105,9 +121,9 @@ int Calendar(const std::vector<std::string>& argv, Output& out) {
   if (p.size() != 2) throw UsageError("give the year and the month");
   const int year = IntArg(p[0], "YEAR"), month = IntArg(p[1], "MONTH");
   const int day = IntArg(args.ValueOr("day", "1"), "--day");
-  if (year < 1901 || year > 2050) throw InputError("the calendar shows the years 1901 to 2050");
-  if (month < 1 || month > 12) throw InputError("the month must lie between 1 and 12");
-  if (day < 1 || day > 31) throw InputError("the day must lie between 1 and 31");
+  if (year < 1901 || year > 2050) throw InputError("日历只有1901至2050年");
+  if (month < 1 || month > 12) throw InputError("月份应在1至12之间");
+  if (day < 1 || day > 31) throw InputError("日应在1至31之间");
 
   const CalendarMonthView view = RenderCalendarMonth(year, month, day);
   out.Line(view.label);
@@ -123,7 +139,7 @@ int Calendar(const std::vector<std::string>& argv, Output& out) {
 }  // namespace
 
 MIREVO_CLI_COMMAND("lunar", "lunar DATE...            lunar date of each yyyy-mm-dd date", Lunar);
-MIREVO_CLI_COMMAND("gregorian", "gregorian Y M D [--leap]  Gregorian date of a lunar date (0001-01-01: none)",
+MIREVO_CLI_COMMAND("gregorian", "gregorian Y M D [--leap]  Gregorian date of a lunar date",
                    Gregorian);
 MIREVO_CLI_COMMAND("terms", "terms YEAR [--table]      the 24 solar terms of a year (--table: the calendar's days)",
                    Terms);

@@ -21,17 +21,17 @@ CivilDate TodayArg(const Args& args) {
   const std::optional<std::string> text = args.Value("today");
   if (!text) return Today();
   const std::optional<DateValue> date = ParseShortDate(*text);
-  if (!date) throw UsageError("--today wants a date yyyy-mm-dd, not '" + *text + "'");
+  if (!date) throw UsageError("--today wants a date yyyy-mm-dd, not " + Quoted(*text));
   return DecodeDate(*date);
 }
 
 int Chart(const std::vector<std::string>& argv, Output& out) {
   Args args(argv, {"surname", "sex", "year", "month", "day", "hour", "minute", "today"}, {"lunar"});
-  if (!args.positionals().empty()) throw UsageError("unexpected argument '" + args.positionals().front() + "'");
+  if (!args.positionals().empty()) throw UsageError("unexpected argument " + Quoted(args.positionals().front()));
   const std::string sex = args.ValueOr("sex", "男");
-  if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女, not '" + sex + "'");
+  if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女, not " + Quoted(sex));
   ChartRequest request;
-  request.surname = ToGbkArg(args.ValueOr("surname", ""));
+  request.surname = NamePartArg(args.ValueOr("surname", ""), "姓氏");
   request.birth.calendar_index = args.Flag("lunar") ? 1 : 0;
   request.birth.year = ToGbkArg(args.ValueOr("year", kStartYear));
   request.birth.month = ToGbkArg(args.ValueOr("month", kStartMonth));
@@ -54,8 +54,9 @@ int Element(const std::vector<std::string>& argv, Output& out) {
   if (args.positionals().size() != 1) throw UsageError("give one text");
   Connection connection(RefDb::Dazezed);
   Query query(connection);
-  if (const std::optional<Gbk> result = ElementLookupResult(ToGbkArg(args.positionals().front()), query))
-    out.Line(*result);
+  const std::optional<Gbk> result = ElementLookupResult(ToGbkArg(args.positionals().front()), query);
+  if (!result) throw InputError("没有要查五行的字");
+  out.Line(*result);
   return 0;
 }
 
@@ -63,6 +64,9 @@ int NoteCommand(const std::vector<std::string>& argv, Output& out) {
   Args args(argv, {}, {});
   if (args.positionals().size() != 1) throw UsageError("give one key");
   const Note note = NoteOf(ToGbkArg(args.positionals().front()));
+  // A key without a row reads as an empty text under the default caption.
+  if (note.content.empty() && note.title == DefaultNoteTitle())
+    throw InputError("没有键为" + Quoted(args.positionals().front()) + "的注释");
   out.Line(note.title);
   out.Line(note.content);
   return 0;

@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "data/core/naming_db.h"
 #include "naming/core/candidate_display.h"
+#include "naming/core/candidate_query.h"
 #include "naming/core/generation_run.h"
 #include "naming/core/stroke_plans.h"
 
@@ -18,7 +19,7 @@ WorkbenchInputs ReadInputs(const Args& args) {
   WorkbenchInputs in;
   const auto surname = args.Value("surname");
   if (!surname) throw UsageError("--surname is required");
-  in.surname = ToGbkArg(*surname).Trimmed();
+  in.surname = NamePartArg(*surname, "姓氏");
   if (in.surname.empty()) throw InputError("姓不能为空!");
   in.single_given = args.Flag("single");
 
@@ -56,7 +57,7 @@ WorkbenchInputs ReadInputs(const Args& args) {
 
 int Plans(const std::vector<std::string>& argv, Output& out) {
   Args args(argv, kPlanOptions, {"single"});
-  if (!args.positionals().empty()) throw UsageError("unexpected " + args.positionals()[0]);
+  if (!args.positionals().empty()) throw UsageError("unexpected " + Quoted(args.positionals()[0]));
   const WorkbenchInputs in = ReadInputs(args);
   NamingDatabase db;
   out.Lines(BuildStrokePlans(db.plan_query, in).entries);
@@ -105,7 +106,7 @@ int Generate(const std::vector<std::string>& argv, Output& out) {
   std::set<std::string> valued = kPlanOptions;
   valued.insert({"sex", "plan", "elements", "threshold", "show"});
   Args args(argv, valued, {"single", "no-pick", "with-source"});
-  if (!args.positionals().empty()) throw UsageError("unexpected " + args.positionals()[0]);
+  if (!args.positionals().empty()) throw UsageError("unexpected " + Quoted(args.positionals()[0]));
   const std::string show = args.ValueOr("show", "names");
   if (show != "names" && show != "pane" && show != "high-score") throw UsageError("--show is names, pane or high-score");
   const int threshold = IntArg(args.ValueOr("threshold", "75"), "--threshold");
@@ -116,6 +117,14 @@ int Generate(const std::vector<std::string>& argv, Output& out) {
   NamingDatabase db;
   StrokePlans plans = BuildStrokePlans(db.plan_query, run.workbench);
   run.plan = args.Value("plan") ? ToGbkArg(*args.Value("plan")).Trimmed() : AutomaticPlan();
+  if (run.plan != AutomaticPlan()) {
+    // The run reads the stroke counts out of the entry; say which text it could not read.
+    try {
+      ParsePlanEntry(run.plan, run.workbench.two_given());
+    } catch (const ConversionError&) {
+      throw InputError("读不懂笔画方案" + Quoted(*args.Value("plan")) + "，应写成如7|16-9(95分)的样子");
+    }
+  }
   run.plan_entries.assign(plans.entries.begin() + 1, plans.entries.end());
 
   std::atomic<bool> run_flag{true};
@@ -123,14 +132,8 @@ int Generate(const std::vector<std::string>& argv, Output& out) {
   const RunOutcome outcome = GenerateNames(db.run_query, run, run_flag, sink);
   sink.Finish();
   out.Lines(show == "names" ? sink.names_ : show == "pane" ? sink.pane_ : sink.high_scores_);
-  if (sink.unreadable_) {
-    std::cerr << "取名中断：读不出“" << sink.unreadable_->ToUtf8() << "”的分数\n";
-    return 1;
-  }
-  if (outcome.end == RunEnd::kFailed) {
-    std::cerr << "取名中断：" << outcome.error << "\n";
-    return 1;
-  }
+  if (sink.unreadable_) return Fail("取名中断：读不出“" + sink.unreadable_->ToUtf8() + "”的分数");
+  if (outcome.end == RunEnd::kFailed) return Fail("取名中断：" + outcome.error);
   return 0;
 }
 

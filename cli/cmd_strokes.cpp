@@ -9,6 +9,15 @@ namespace {
 int Strokes(const std::vector<std::string>& argv, Output& out) {
   Args args(argv, {}, {});
   if (args.positionals().empty()) throw UsageError("give at least one text");
+  // Each character is a lookup of its own: the texts together are bounded as one
+  // text is.
+  std::size_t characters = 0;
+  for (const std::string& text : args.positionals()) {
+    if (ToGbkArg(text).Trimmed().empty()) throw InputError("没有要查笔画的字");
+    characters += ToGbkArg(text).size();
+  }
+  if (characters > 2 * kMaxArgumentCharacters)
+    throw InputError("一次最多查" + std::to_string(kMaxArgumentCharacters) + "个字");
   // The element lookup runs on a connection as the workbench's does; a database
   // that cannot be read leaves the element empty, as the stroke count becomes 0.
   Connection connection(RefDb::Dazezed);

@@ -61,7 +61,7 @@ Args::Args(const std::vector<std::string>& argv, const std::set<std::string>& va
       } else if (flags.count(name)) {
         flags_.insert(name);
       } else {
-        throw UsageError("unknown option " + a);
+        throw UsageError("unknown option " + Quoted(a));
       }
     } else {
       positionals_.push_back(a);
@@ -89,7 +89,7 @@ Gbk ToGbkArg(const std::string& utf8) {
 
 int IntArg(const std::string& text, const std::string& what) {
   auto v = TryParseInt(std::string_view(text));
-  if (!v) throw UsageError(what + " wants a whole number, not '" + text + "'");
+  if (!v) throw UsageError(what + " wants a whole number, not " + Quoted(text));
   return *v;
 }
 
@@ -125,22 +125,21 @@ int main(int argc, char** argv) {
   }
   auto it = Commands().find(args[i]);
   if (it == Commands().end()) {
-    std::cerr << "mirevo-cli: unknown command '" << args[i] << "'\n";
+    std::cerr << "mirevo-cli: unknown command " << Quoted(args[i]) << "\n";
     PrintUsage(std::cerr);
     return 2;
   }
   std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
   Output out(std::cout, gbk);
   try {
+    for (const std::string& arg : rest) CheckArgument(arg);
     return it->second.fn(rest, out);
   } catch (const UsageError& e) {
     std::cerr << "mirevo-cli " << it->first << ": " << e.what() << "\nusage: " << it->second.usage << "\n";
     return 2;
   } catch (const InputError& e) {
-    std::cerr << e.what() << "\n";
-    return 1;
+    return Fail(e.what());
   } catch (const std::exception& e) {
-    std::cerr << "mirevo-cli: " << e.what() << "\n";
-    return 1;
+    return Fail(e.what());
   }
 }

@@ -3,7 +3,7 @@
 # they are all there already.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev
-          googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
+          googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk qt6-translations-l10n
           desktop-file-utils appstream man-db dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do

@@ -107,7 +107,7 @@ class AnalysisOpenTest : public QObject {
   void thePictureButtonOpensItForTheSurnameAlone() {
     TFrmZiveda main;
     main.show();
-    main.controls().Xing->setText(QStringLiteral(" 欧阳 "));
+    main.controls().Xing->setText(QStringLiteral("欧阳"));
     main.controls().ComDate->setCurrentIndex(1);
     InspectWhenOpen();
     const Seen& seen = g_seen;

@@ -1,7 +1,6 @@
 // Reports are lists of GBK lines. This is how such a report becomes a text file.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,10 +25,7 @@ std::string SavedFileName(const std::string& chosen);
 // True when every line is blank (nothing worth saving).
 bool IsBlankReport(const ReportLines& lines);
 
-// Writes the lines as GBK text, each followed by CR LF, replacing an existing
-// file. The text goes to a temporary file beside the target first and is renamed
-// over it, so an existing file is never left half-written. Returns an empty text
-// on success, otherwise the reason (UTF-8).
-std::string WriteReportFile(const std::filesystem::path& file, const ReportLines& lines);
+// The bytes of the saved file: the lines as GBK text, each followed by CR LF.
+std::string ReportFileText(const ReportLines& lines);
 
 }  // namespace mirevo

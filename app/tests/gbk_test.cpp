@@ -105,23 +105,10 @@ TEST(ReportFile, ProposedNamesWithForbiddenBytesBecomeAWildcard) {
   EXPECT_EQ(SavedFileName("张三.txt"), "张三.txt.txt");
 }
 
-TEST(ReportFile, WritesGbkWithCrLfAndReplacesWholeFiles) {
-  testing::TempFolder tmp;
-  auto file = tmp / "r.txt";
-  testing::WriteFile(file, "old content that is longer than the new one\r\n");
-  ASSERT_EQ(WriteReportFile(file, {GBK("综合评分: 84分"), Gbk(), Gbk::Ascii("end")}), "");
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  EXPECT_EQ(s.str(), GBK("综合评分: 84分").bytes() + "\r\n\r\nend\r\n");
-  EXPECT_FALSE(std::filesystem::exists(tmp / "r.txt.part"));
-}
-
-TEST(ReportFile, AFailedWriteSaysWhyAndLeavesNothing) {
-  testing::TempFolder tmp;
-  auto file = tmp / "no-such-folder" / "r.txt";
-  EXPECT_NE(WriteReportFile(file, {Gbk::Ascii("x")}), "");
-  EXPECT_FALSE(std::filesystem::exists(file));
+TEST(ReportFile, GbkLinesWithCrLf) {
+  EXPECT_EQ(ReportFileText({GBK("综合评分: 84分"), Gbk(), Gbk::Ascii("end")}),
+            GBK("综合评分: 84分").bytes() + "\r\n\r\nend\r\n");
+  EXPECT_EQ(ReportFileText({}), "");
   EXPECT_TRUE(IsBlankReport({Gbk::Ascii("  "), Gbk()}));
   EXPECT_FALSE(IsBlankReport({Gbk::Ascii(" x ")}));
 }

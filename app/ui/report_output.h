@@ -19,8 +19,10 @@ ReportLines PaneLines(const QTextEdit* pane);
 
 // Lets the user pick a file and writes the pane's lines to it as GBK text with
 // CR LF line ends; ".txt" is always appended to the chosen name. An empty report
-// does nothing. A failed write shows a clear message; an existing file is never
-// left half-written.
+// does nothing. The dialog opens in the documents folder (else home); a proposed
+// name with a forbidden byte leaves its name field empty under the *.txt filter.
+// Only the chosen file is written: a name with " * or ? and a read-only file are
+// refused with a message, a failed write shows why and leaves the old file whole.
 void SaveReportAsText(QWidget* parent, const QTextEdit* pane, const Gbk& proposed_name);
 
 // Prints the pane at once on the default printer (A4, margins 12.7 mm, header and

@@ -115,7 +115,7 @@ void TFrmZiveda::BuildControls() {
     return at;
   };
   AddLabel(this, QStringLiteral("姓氏"), next(26), row1, 26);
-  c_.Xing = new QLineEdit(this);
+  c_.Xing = new ByteLimitedEdit(4, this);  // two characters, as the plan rules read them
   c_.Xing->setObjectName(QStringLiteral("Xing"));
   c_.Xing->setGeometry(next(52, 5), row1, 52, 20);
   AddLabel(this, QStringLiteral("性别"), next(26), row1, 26);

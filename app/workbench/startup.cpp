@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace mirevo {
 
@@ -22,6 +25,11 @@ void StartUp(QApplication& app) {
   QFont font(QStringLiteral("宋体"));
   font.setPixelSize(12);
   app.setFont(font);
+  // Qt's own dialogs and buttons (the file dialog, 确定) in Chinese.
+  auto* qt_texts = new QTranslator(&app);
+  if (qt_texts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(qt_texts);
 }
 
 }  // namespace mirevo

@@ -44,7 +44,7 @@ TEST(ChartCli, DefaultsAreTheWorkbenchStartValues) {
 TEST(ChartCli, FailedChecksAndBadUsage) {
   auto no_surname = RunCli({"chart"});
   EXPECT_EQ(no_surname.exit_code, 1);
-  EXPECT_EQ(no_surname.err, "姓不能为空!\n");
+  EXPECT_EQ(no_surname.err, "mirevo-cli: 姓不能为空!\n");
   EXPECT_EQ(no_surname.out, "");
   auto bad_day = RunCli({"chart", "--surname", "张", "--month", "02", "--day", "30"});
   EXPECT_EQ(bad_day.exit_code, 1);
@@ -85,7 +85,10 @@ TEST(ChartCli, Notes) {
   auto r = RunCli({"--data", tmp.path().string(), "note", "XM016"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.lines(), (std::vector<std::string>{"指南", "甲", "乙"}));
-  EXPECT_EQ(RunCli({"--data", tmp.path().string(), "note", "XM099"}).lines(), (std::vector<std::string>{"算命", ""}));
+  auto unknown = RunCli({"--data", tmp.path().string(), "note", "XM099"});
+  EXPECT_EQ(unknown.exit_code, 1);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_EQ(unknown.err, "mirevo-cli: 没有键为“XM099”的注释\n");
   testing::TempFolder empty;
   EXPECT_EQ(RunCli({"--data", empty.path().string(), "note", "XM016"}).exit_code, 1);
 }

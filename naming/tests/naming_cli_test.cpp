@@ -89,13 +89,13 @@ TEST_F(NamingCli, RunsThatCannotGoOnSayWhy) {
   EXPECT_NE(low.err.find("张明亮(9分)"), std::string::npos) << low.err;
   auto bad_plan = Run({"generate", "--surname", "张", "--plan", "11|x-9(90分)"});
   EXPECT_EQ(bad_plan.exit_code, 1);
-  EXPECT_NE(bad_plan.err.find("不是有效的整数"), std::string::npos) << bad_plan.err;
+  EXPECT_NE(bad_plan.err.find("“11|x-9(90分)”"), std::string::npos) << bad_plan.err;
 }
 
 TEST_F(NamingCli, BadInput) {
   auto empty = Run({"generate", "--surname", "  "});
   EXPECT_EQ(empty.exit_code, 1);
-  EXPECT_EQ(empty.err, "姓不能为空!\n");
+  EXPECT_EQ(empty.err, "mirevo-cli: 姓不能为空!\n");
   auto emoji = Run({"plans", "--surname", "张", "--fixed", "😀"});
   EXPECT_EQ(emoji.exit_code, 1);
   EXPECT_NE(emoji.err.find("U+1F600"), std::string::npos) << emoji.err;

@@ -125,6 +125,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.controls().Gudingzi->text(), QStringLiteral("ab"));
   }
 
+  void aPastedSurnameKeepsItsFirstTwoCharacters() {
+    TFrmZiveda w;
+    QLineEdit* xing = w.controls().Xing;
+    xing->insert(QString(2000, QChar(0x5F20)));  // 2,000 times 张, as if pasted
+    QCOMPARE(xing->text(), QStringLiteral("张张"));
+    xing->setText(QStringLiteral("欧阳修"));
+    QCOMPARE(xing->text(), QStringLiteral("欧阳"));
+  }
+
  private:
   std::unique_ptr<testing::TempFolder> tmp_;
 };

@@ -1,0 +1,109 @@
+// How the command line checks its texts and says what went wrong.
+#include <cstdio>
+#include <iostream>
+
+#include "cli/cli.h"
+
+namespace mirevo::cli {
+namespace {
+
+// Decodes one UTF-8 character at `at`; its length, or 0 when the bytes there are
+// no well-formed UTF-8 (overlong forms and surrogates included).
+std::size_t DecodeUtf8(std::string_view s, std::size_t at, char32_t& cp) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = b(at);
+  std::size_t n;
+  char32_t min;
+  if (lead < 0x80) {
+    cp = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    n = 2, cp = lead & 0x1F, min = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    n = 3, cp = lead & 0x0F, min = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    n = 4, cp = lead & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (at + n > s.size()) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((b(at + i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(at + i) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+// Characters that would act on a terminal instead of showing: C0 and C1 controls,
+// DEL, and the marks that turn the direction of the text around.
+bool ActsOnTerminal(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+         (cp >= 0x2066 && cp <= 0x2069);
+}
+
+std::size_t Utf8Characters(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) {
+    char32_t cp;
+    const std::size_t n = DecodeUtf8(text, at, cp);
+    at += n == 0 ? 1 : n;
+  }
+  return count;
+}
+
+// The text as it may stand in a message: at most `max_characters` characters (then
+// "…"), with controls and bytes that are no UTF-8 written as \xHH or \uHHHH.
+std::string Shown(std::string_view text, std::size_t max_characters) {
+  std::string shown;
+  std::size_t at = 0, count = 0;
+  for (; at < text.size() && count < max_characters; ++count) {
+    char32_t cp;
+    const std::size_t n = DecodeUtf8(text, at, cp);
+    char escape[16];
+    if (n == 0) {
+      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[at]));
+      shown += escape;
+      ++at;
+    } else if (ActsOnTerminal(cp)) {
+      std::snprintf(escape, sizeof escape, cp < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(cp));
+      shown += escape;
+      at += n;
+    } else {
+      shown.append(text.substr(at, n));
+      at += n;
+    }
+  }
+  if (at < text.size()) shown += "…";
+  return shown;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view arg) { return "“" + Shown(arg, kQuotedCharacters) + "”"; }
+
+void CheckArgument(std::string_view arg) {
+  for (std::size_t at = 0; at < arg.size();) {
+    char32_t cp;
+    const std::size_t n = DecodeUtf8(arg, at, cp);
+    if (n == 0) throw InputError("参数" + Quoted(arg) + "不是有效的UTF-8文字");
+    at += n;
+  }
+  if (Utf8Characters(arg) > kMaxArgumentCharacters)
+    throw InputError("参数" + Quoted(arg) + "太长，最多" + std::to_string(kMaxArgumentCharacters) + "个字符");
+}
+
+Gbk NamePartArg(const std::string& utf8, const std::string& what) {
+  const Gbk part = ToGbkArg(utf8).Trimmed();
+  // The windows' name edits hold four bytes: two Chinese characters.
+  if (part.size() > 4) throw InputError(what + "最多两个字，" + Quoted(utf8) + "太长");
+  return part;
+}
+
+int Fail(const std::string& message) {
+  // Messages may carry what was typed; nothing in them may act on the terminal.
+  std::cerr << "mirevo-cli: " << Shown(message, std::string::npos) << "\n";
+  return 1;
+}
+
+}  // namespace mirevo::cli
