@@ -243,8 +243,7 @@ TEST_F(BuiltZh, EveryCommonSurnameGetsItsPlansBestFirst) {
     // offers no fit character at all (2 strokes); such a plan comes last.
     bool barren_seen = false;
     for (const ZhRow& p : one) {
-      const bool barren = Usable(p.bh21, "1 = 1") == 0;
-      if (barren) {
+      if (Usable(p.bh21, "1 = 1") == 0) {
         barren_seen = true;
         continue;
       }
