@@ -24,10 +24,11 @@ are described in refdata/docs/dictionary.md; they are, in short:
           the other usable ones, then the rest, each group by frequency
 
 --review reads the names of an automatic run (mirevo-cli generate on the built
-databases) for one surname, sex and name form and prints the first 200 and 200
-drawn at random from the whole run with a fixed seed, given names only, 20 to a line.  --words
-lists the two-character words of jieba's dictionary that a boy's or a girl's
-run can produce from the usable characters, with their word class.
+databases) for one surname, sex and name form and prints the first 200 and
+200 drawn at random from the whole run with a fixed seed, given names only,
+20 to a line.  --words lists the two-character words of jieba's dictionary
+that a boy's or a girl's run can produce from the usable characters, with
+their word class.
 
 The tool checks its inputs and its result and stops with a message naming the
 entry at fault; it never writes a partial file.
