@@ -68,9 +68,15 @@ TEST_F(ReferenceData, EveryDictionaryRowIsComplete) {
     EXPECT_TRUE(nv == 0 || nv == 1);
     const std::string xb = r.Text(i, "xb").ToUtf8();
     ASSERT_TRUE(xb == "男" || xb == "女" || xb == "1" || xb == "0") << xb;
-    if (xb == "男") EXPECT_TRUE(nan == 1 && nv == 0);
-    if (xb == "女") EXPECT_TRUE(nv == 1 && nan == 0);
-    if (xb == "1") EXPECT_TRUE(nan == 1 && nv == 1);
+    if (xb == "男") {
+      EXPECT_TRUE(nan == 1 && nv == 0);
+    }
+    if (xb == "女") {
+      EXPECT_TRUE(nv == 1 && nan == 0);
+    }
+    if (xb == "1") {
+      EXPECT_TRUE(nan == 1 && nv == 1);
+    }
     if (r.IsNull(i, r.Column("Aflag"))) ++usable;
   }
   // Only characters parents really give: a few hundred, never most of GB2312.
@@ -116,9 +122,9 @@ TEST_F(ReferenceData, PopularNameCharactersAreUsableWithTheirSex) {
       {"婷", "女"}, {"萱", "女"}, {"琪", "女"}, {"瑶", "女"}, {"怡", "女"}, {"欣", "女"}, {"妍", "女"},
       {"雅", "女"}, {"静", "女"}, {"颖", "女"}, {"琳", "女"}, {"雯", "女"}, {"蕾", "女"}, {"薇", "女"},
       {"婧", "女"}, {"媛", "女"}, {"彤", "女"}, {"馨", "女"}, {"玥", "女"}, {"珺", "女"}, {"语", "女"},
-      {"子", "1"},  {"梓", "1"},  {"涵", "1"},  {"晨", "1"},  {"思", "女"},  {"雨", "1"},  {"一", "1"},
-      {"嘉", "1"},  {"安", "1"},  {"宁", "1"},  {"诺", "1"},  {"熙", "1"},  {"逸", "1"},
-      {"祎", "1"},  {"钰", "1"},  {"瑞", "1"},  {"锦", "1"},
+      {"思", "女"}, {"子", "1"},  {"梓", "1"},  {"涵", "1"},  {"晨", "1"},  {"雨", "1"},  {"一", "1"},
+      {"嘉", "1"},  {"安", "1"},  {"宁", "1"},  {"诺", "1"},  {"熙", "1"},  {"逸", "1"},  {"祎", "1"},
+      {"钰", "1"},  {"瑞", "1"},  {"锦", "1"},
   };
   for (const auto& [ch, xb] : cases) {
     ResultSet r = RunOneShot(RefDb::Dazezed, GBK("select xb from word where Aflag is null and zi = '") +

@@ -233,7 +233,7 @@ int LargestSurname(const Dictionary& d) {
 struct Plan {
   int g1 = 0, g2 = 0;
   Scored score;
-  int tier = 2;    // 0 productive, 1 some names for both sexes, 2 none for a sex
+  int tier = 2;   // 0 productive, 1 some names for both sexes, 2 none for a sex
   int names = 0;  // names the plan yields for the sex it serves worse
 };
 
@@ -255,9 +255,9 @@ void WeighAvailability(const Dictionary& d, bool two_given, Plan& p) {
 }
 
 // Best first: productive plans, then plans with at least some names for both
-// sexes, then the barren ones; within each the higher score, the better three-talent
-// grade, the better class of 人格 (the main fortune), the more names, and the
-// smaller strokes so that the order is total.
+// sexes, then the barren ones; within each the higher score, the better
+// three-talent grade, the better class of 人格 (the main fortune), the more
+// names, and the smaller strokes so that the order is total.
 bool Better(const Plan& a, const Plan& b) {
   return std::make_tuple(a.tier, -a.score.zf, a.score.grade, a.score.person_class, -a.names, a.g1, a.g2) <
          std::make_tuple(b.tier, -b.score.zf, b.score.grade, b.score.person_class, -b.names, b.g1, b.g2);
