@@ -239,6 +239,18 @@ TEST_F(BuiltZh, EveryCommonSurnameGetsItsPlansBestFirst) {
       EXPECT_GE(Usable(one[i].bh21, kBoySingle), 3) << one[i].bh21;
       EXPECT_GE(Usable(one[i].bh21, kGirlSingle), 3) << one[i].bh21;
     }
+    // Every listed plan yields names for either sex, except a stroke count that
+    // offers no fit character at all (2 strokes); such a plan comes last.
+    bool barren_seen = false;
+    for (const ZhRow& p : one) {
+      if (Usable(p.bh21, "1 = 1") == 0) {
+        barren_seen = true;
+        continue;
+      }
+      EXPECT_FALSE(barren_seen) << "a productive plan after a barren one: " << p.bh21;
+      EXPECT_GE(Usable(p.bh21, kBoySingle), 1) << p.bh21;
+      EXPECT_GE(Usable(p.bh21, kGirlSingle), 1) << p.bh21;
+    }
   };
   for (const char* s : refdata::kCommonSurnames) check(s, 12, StrokeCount(Gbk::FromUtf8(s)), 0);
   for (const char* s : refdata::kCompoundSurnames) {

@@ -68,23 +68,69 @@ TEST_F(ReferenceData, EveryDictionaryRowIsComplete) {
     EXPECT_TRUE(nv == 0 || nv == 1);
     const std::string xb = r.Text(i, "xb").ToUtf8();
     ASSERT_TRUE(xb == "男" || xb == "女" || xb == "1" || xb == "0") << xb;
-    if (xb == "男") EXPECT_TRUE(nan == 1 && nv == 0);
-    if (xb == "女") EXPECT_TRUE(nv == 1 && nan == 0);
-    if (xb == "1") EXPECT_TRUE(nan == 1 && nv == 1);
+    if (xb == "男") {
+      EXPECT_TRUE(nan == 1 && nv == 0);
+    }
+    if (xb == "女") {
+      EXPECT_TRUE(nv == 1 && nan == 0);
+    }
+    if (xb == "1") {
+      EXPECT_TRUE(nan == 1 && nv == 1);
+    }
     if (r.IsNull(i, r.Column("Aflag"))) ++usable;
   }
-  EXPECT_GE(usable, 2500);
-  EXPECT_LE(usable, 4500);
+  // Only characters parents really give: a few hundred, never most of GB2312.
+  EXPECT_GE(usable, 300);
+  EXPECT_LE(usable, 3000);
 }
 
-TEST_F(ReferenceData, EveryStrokeCountOffersBoysAndGirlsCharacters) {
-  // The two-character run needs, for each common stroke count, characters that
-  // pass the second-character filter of either sex.
-  for (int bh = 3; bh <= 20; ++bh) {
+TEST_F(ReferenceData, EveryCommonStrokeCountOffersBoysAndGirlsCharacters) {
+  // The two-character run needs, for the stroke counts most plans use,
+  // characters that pass the second-character filter of either sex. Rare
+  // counts (1-3, 18 and more) stay thin rather than take poor characters.
+  for (int bh = 4; bh <= 17; ++bh) {
     std::string sql = "select sum(nan), sum(nv) from word where Aflag is null and bh = " + std::to_string(bh);
     ResultSet r = RunOneShot(RefDb::Dazezed, Gbk(sql));
-    EXPECT_GE(r.Int(0, 0), 5) << bh << " strokes, boys";
-    EXPECT_GE(r.Int(0, 1), 5) << bh << " strokes, girls";
+    EXPECT_GE(r.Int(0, 0), 3) << bh << " strokes, boys";
+    EXPECT_GE(r.Int(0, 1), 3) << bh << " strokes, girls";
+  }
+}
+
+TEST_F(ReferenceData, AwkwardCharactersNeverReachAGeneratedName) {
+  // Mundane, technical, unpleasant, administrative, function words, numerals,
+  // obscure characters, and the characters of names no parent would choose
+  // (王刃绽 王限靓 张推鸢 王大理 王中卫 ...) and of single names such as 改 综 警.
+  const char* never =
+      "死病丑尸鬼屎尿毒癌杀血药针液尾牙油卡牌推替透称划置刃限手井团工地位本法交"
+      "改综警夫舆舰宠沿总封特势途甚梯择大理卫场功燧绽靓丈瑟认葳廓嬉瑙永衣糖女妃缃"
+      "硬款疏幽渡二三四五六七八九十百千万的了吧呢吗是我在有就说嫕岵峣嵚帏廪怙"
+      "杨王李张周吴徐孙朱胡郭何马高罗郑谢宋唐许韩邓冯曹彭曾肖田董潘袁蔡蒋余于杜叶"
+      "化缘造影小无情附和侦听标啸温州菱";
+  const Gbk text = Gbk::FromUtf8(never);
+  for (std::size_t at = 1; at < text.size(); at += 2) {
+    const Gbk ch = text.Slice(at, 2);
+    ResultSet r = RunOneShot(RefDb::Dazezed, GBK("select count(*) from word where Aflag is null and zi = '") + ch + GBK("'"));
+    EXPECT_EQ(r.Int(0, 0), 0) << ch.ToUtf8();
+  }
+}
+
+TEST_F(ReferenceData, PopularNameCharactersAreUsableWithTheirSex) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"浩", "男"}, {"轩", "男"}, {"宇", "男"}, {"睿", "男"}, {"博", "男"}, {"泽", "男"}, {"俊", "男"},
+      {"昊", "男"}, {"铭", "男"}, {"杰", "男"}, {"峰", "男"}, {"磊", "男"}, {"宸", "男"}, {"煜", "男"},
+      {"豪", "男"}, {"航", "男"}, {"皓", "男"}, {"辉", "男"}, {"鹏", "男"}, {"哲", "男"}, {"堃", "男"},
+      {"婷", "女"}, {"萱", "女"}, {"琪", "女"}, {"瑶", "女"}, {"怡", "女"}, {"欣", "女"}, {"妍", "女"},
+      {"雅", "女"}, {"静", "女"}, {"颖", "女"}, {"琳", "女"}, {"雯", "女"}, {"蕾", "女"}, {"薇", "女"},
+      {"婧", "女"}, {"媛", "女"}, {"彤", "女"}, {"馨", "女"}, {"玥", "女"}, {"珺", "女"}, {"语", "女"},
+      {"思", "女"}, {"子", "1"},  {"梓", "1"},  {"涵", "1"},  {"晨", "1"},  {"雨", "1"},  {"一", "1"},
+      {"嘉", "1"},  {"安", "1"},  {"宁", "1"},  {"诺", "1"},  {"熙", "1"},  {"逸", "1"},  {"祎", "1"},
+      {"钰", "1"},  {"瑞", "1"},  {"锦", "1"},
+  };
+  for (const auto& [ch, xb] : cases) {
+    ResultSet r = RunOneShot(RefDb::Dazezed, GBK("select xb from word where Aflag is null and zi = '") +
+                                                 Gbk::FromUtf8(ch) + GBK("'"));
+    ASSERT_EQ(r.RowCount(), 1) << ch;
+    EXPECT_EQ(r.Text(0, "xb").ToUtf8(), xb) << ch;
   }
 }
 

@@ -2,6 +2,8 @@
 """Build the character dictionary, table `word` of Dazezed.dll.
 
     python3 refdata/tools/make_word.py [--check] [--stats] [--unihan DIR]
+    python3 refdata/tools/make_word.py --review SURNAME 男|女 [--single]
+    python3 refdata/tools/make_word.py --words
 
 reads the Unihan database (Debian package unicode-data, /usr/share/unicode/
 Unihan_*.txt.bz2) and the reviewed lists in refdata/tools/word/, and writes
@@ -20,6 +22,13 @@ are described in refdata/docs/dictionary.md; they are, in short:
   Aflag   NULL for the characters of usable.txt, '1' for all others
   px, id  order: popular.txt, then usable characters with a sex reading, then
           the other usable ones, then the rest, each group by frequency
+
+--review reads the names of an automatic run (mirevo-cli generate on the built
+databases) for one surname, sex and name form and prints the first 200 and
+200 drawn at random from the whole run with a fixed seed, given names only,
+20 to a line.  --words lists the two-character words of jieba's dictionary
+that a boy's or a girl's run can produce from the usable characters, with
+their word class.
 
 The tool checks its inputs and its result and stops with a message naming the
 entry at fault; it never writes a partial file.
@@ -41,7 +50,7 @@ COLUMNS = ["id", "zi", "ft", "bh", "wuhang", "px", "nan", "nv", "xb", "Aflag"]
 ELEMENTS = "金木水火土"
 SEXES = {"男": (1, 0), "女": (0, 1), "1": (1, 1), "0": (0, 0)}
 PX_LIMIT = 5000                 # every px stays below this
-USABLE_RANGE = (2500, 4500)     # how many characters generated names may use
+USABLE_RANGE = (300, 4500)     # how many characters generated names may use (a sanity check, no target)
 
 FIELDS = {
     "kGB0", "kRSKangXi", "kRSUnicode", "kTotalStrokes", "kTraditionalVariant",
@@ -383,6 +392,86 @@ def stats(rows):
     return "\n".join(out) + "\n"
 
 
+REVIEW_COUNT = 200
+REVIEW_LINE = 20
+CLI = os.path.join(os.path.dirname(REFDATA), "build", "bin", "mirevo-cli")
+JIEBA = "/usr/lib/python3/dist-packages/jieba/dict.txt"
+
+
+def run_names(surname, sex, single, cli=CLI):
+    """The names of an automatic run in display order, given names only."""
+    import subprocess
+    command = [cli, "generate", "--surname", surname, "--sex", sex, "--show", "names"]
+    if single:
+        command.append("--single")
+    try:
+        done = subprocess.run(command, capture_output=True, text=True, encoding="utf-8")
+    except OSError as e:
+        fail("cannot run %s: %s (build the program first)" % (cli, e.strerror))
+    if done.returncode != 0:
+        fail("%s failed: %s" % (" ".join(command), done.stderr.strip()))
+    names = []
+    for line in done.stdout.splitlines():
+        full = line.split("(", 1)[0].strip()
+        if full.startswith(surname):
+            names.append(full[len(surname):])
+    return names
+
+
+def review(surname, sex, single, cli=CLI):
+    """The review sample of one run: the first names and a fixed random draw."""
+    import random
+    names = run_names(surname, sex, single, cli)
+    head = names[:REVIEW_COUNT]
+    # Drawn from the whole run, in run order; a string seed is hashed the same
+    # way on every run and machine.
+    draw = random.Random("%s %s %s" % (surname, sex, "single" if single else "double"))
+    drawn = [names[i] for i in sorted(draw.sample(range(len(names)), min(REVIEW_COUNT, len(names))))]
+    form = "单字名" if single else "双字名"
+
+    def block(title, items):
+        lines = ["%s (%d):" % (title, len(items))]
+        for i in range(0, len(items), REVIEW_LINE):
+            lines.append(" ".join(items[i:i + REVIEW_LINE]))
+        return lines
+
+    out = ["%s %s %s: %d names in the run" % (surname, sex, form, len(names))]
+    out += block("first", head)
+    out += block("random", drawn)
+    return "\n".join(out) + "\n"
+
+
+def jieba_words(rows, path=JIEBA):
+    """Two-character dictionary words that a run can produce, by sex.
+
+    A boy's name pairs a first character with xb 男 or 1 and a second with
+    nan = 1; a girl's name the same with 女 (or 0) and nv = 1."""
+    usable = {r["zi"]: r for r in rows if r["Aflag"] is None}
+    found = []
+    try:
+        fh = open(path, encoding="utf-8")
+    except OSError as e:
+        fail("cannot read %s: %s (install python3-jieba)" % (path, e.strerror))
+    with fh:
+        for line in fh:
+            parts = line.split()
+            if len(parts) != 3 or len(parts[0]) != 2:
+                continue
+            word, count, klass = parts
+            a, b = usable.get(word[0]), usable.get(word[1])
+            if not a or not b:
+                continue
+            sexes = ""
+            if a["xb"] in ("男", "1") and b["nan"]:
+                sexes += "男"
+            if a["xb"] in ("女", "1", "0") and b["nv"]:
+                sexes += "女"
+            if sexes:
+                found.append((-int(count), word, klass, sexes))
+    found.sort()
+    return "".join("%s %s %d %s\n" % (w, k, -c, s) for c, w, k, s in found)
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true",
@@ -391,9 +480,24 @@ def main(argv):
                         help="write nothing; print the counts of the dictionary")
     parser.add_argument("--unihan", default=UNIHAN_DIR,
                         help="folder of Unihan_*.txt.bz2 (default %(default)s)")
+    parser.add_argument("--review", nargs=2, metavar=("SURNAME", "SEX"),
+                        help="print a review sample of an automatic run (SEX is 男 or 女)")
+    parser.add_argument("--single", action="store_true",
+                        help="with --review: one-character given names")
+    parser.add_argument("--words", action="store_true",
+                        help="list the jieba words that usable characters can form in a name")
     args = parser.parse_args(argv)
     try:
+        if args.review:
+            surname, sex = args.review
+            if sex not in ("男", "女"):
+                fail("the sex is 男 or 女, not %r" % sex)
+            sys.stdout.write(review(surname, sex, args.single))
+            return 0
         rows = build(load_unihan(args.unihan))
+        if args.words:
+            sys.stdout.write(jieba_words(rows))
+            return 0
     except DataError as e:
         print("make_word: %s" % e, file=sys.stderr)
         return 2

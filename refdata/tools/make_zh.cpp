@@ -233,7 +233,7 @@ int LargestSurname(const Dictionary& d) {
 struct Plan {
   int g1 = 0, g2 = 0;
   Scored score;
-  bool productive = false;
+  int tier = 2;   // 0 productive, 1 some names for both sexes, 2 none for a sex
   int names = 0;  // names the plan yields for the sex it serves worse
 };
 
@@ -243,22 +243,24 @@ void WeighAvailability(const Dictionary& d, bool two_given, Plan& p) {
   auto at = [&](Filter f, int strokes) { return d.usable[f][static_cast<std::size_t>(strokes)]; };
   if (!two_given) {
     const int boy = at(kSingleBoy, p.g1), girl = at(kSingleGirl, p.g1);
-    p.productive = std::min(boy, girl) >= kMinCharacters;
     p.names = std::min(boy, girl);
+    p.tier = p.names >= kMinCharacters ? 0 : p.names > 0 ? 1 : 2;
     return;
   }
   const int first_boy = at(kFirstBoy, p.g1), first_girl = at(kFirstGirl, p.g1);
   const int second_boy = at(kSecondBoy, p.g2), second_girl = at(kSecondGirl, p.g2);
-  p.productive = std::min({first_boy, first_girl, second_boy, second_girl}) >= kMinCharacters;
+  const int fewest = std::min({first_boy, first_girl, second_boy, second_girl});
   p.names = std::min(first_boy * second_boy, first_girl * second_girl);
+  p.tier = fewest >= kMinCharacters ? 0 : fewest > 0 ? 1 : 2;
 }
 
-// Best first: productive plans, then the higher score, the better three-talent
-// grade, the better class of 人格 (the main fortune), the more names, and the
-// smaller strokes so that the order is total.
+// Best first: productive plans, then plans with at least some names for both
+// sexes, then the barren ones; within each the higher score, the better
+// three-talent grade, the better class of 人格 (the main fortune), the more
+// names, and the smaller strokes so that the order is total.
 bool Better(const Plan& a, const Plan& b) {
-  return std::make_tuple(!a.productive, -a.score.zf, a.score.grade, a.score.person_class, -a.names, a.g1, a.g2) <
-         std::make_tuple(!b.productive, -b.score.zf, b.score.grade, b.score.person_class, -b.names, b.g1, b.g2);
+  return std::make_tuple(a.tier, -a.score.zf, a.score.grade, a.score.person_class, -a.names, a.g1, a.g2) <
+         std::make_tuple(b.tier, -b.score.zf, b.score.grade, b.score.person_class, -b.names, b.g1, b.g2);
 }
 
 void WritePlans(std::ostream& out, const Dictionary& d, const std::map<Gbk, int>& grades, int form, int s1, int s2) {
