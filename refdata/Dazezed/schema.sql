@@ -26,3 +26,12 @@ CREATE TABLE zh (
 );
 CREATE INDEX zh_plan ON zh (lx, bh11, bh12, jxjx, zf);
 CREATE INDEX zh_combo ON zh (bh11, bh12, bh21, bh22);
+
+-- Readings of the characters (pinyin with tone numbers: zhang1, lv4).
+CREATE TABLE pinyin (
+  zi TEXT NOT NULL,          -- the character
+  py TEXT NOT NULL,          -- its reading in a given name
+  dy TEXT NOT NULL,          -- all common readings, py first, when there are several; else ''
+  xs TEXT NOT NULL           -- its reading as a surname when that differs; else ''
+);
+CREATE INDEX pinyin_zi ON pinyin (zi);
