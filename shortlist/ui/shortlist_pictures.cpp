@@ -148,11 +148,12 @@ void GridPicture::paintEvent(QPaintEvent*) {
   // 外格 on the left, joined to the top and bottom characters.
   {
     const double h = std::min(row_h * 1.1, 50.0);
-    const QRectF box(area.left(), (anchors[0].y() + anchors[3].y()) / 2 - h / 2, cx - 34 - area.left() - 16, h);
-    const double lx = cx - 38;
+    const QRectF box(area.left(), (anchors[0].y() + anchors[3].y()) / 2 - h / 2, cx - 52 - area.left(), h);
+    // The bracket stays clear of the characters (drawn from cx − 34).
+    const double lx = cx - 44;
     p.setPen(QPen(kFaint, 1.2));
-    p.drawLine(QPointF(lx, anchors[0].y()), QPointF(cx - 26, anchors[0].y()));
-    p.drawLine(QPointF(lx, anchors[3].y()), QPointF(cx - 26, anchors[3].y()));
+    p.drawLine(QPointF(lx, anchors[0].y()), QPointF(cx - 37, anchors[0].y()));
+    p.drawLine(QPointF(lx, anchors[3].y()), QPointF(cx - 37, anchors[3].y()));
     p.drawLine(QPointF(lx, anchors[0].y()), QPointF(lx, anchors[3].y()));
     p.drawLine(QPointF(lx, box.center().y()), QPointF(box.right(), box.center().y()));
     GridBox(p, box, QStringLiteral("外格"), v.grids.outer, v.grid_elements[4]);
@@ -161,7 +162,7 @@ void GridPicture::paintEvent(QPaintEvent*) {
   // 总格 below, the sum of every stroke.
   const QRectF total(area.left() + area.width() * 0.2, area.bottom() - total_h, area.width() * 0.6, total_h);
   p.setPen(QPen(kFaint, 1.2));
-  p.drawLine(QPointF(cx, anchors[3].y() + row_h * 0.35), QPointF(cx, total.top()));
+  p.drawLine(QPointF(cx - 19, anchors[3].y() + std::min(row_h * 0.5, 16.0)), QPointF(cx - 19, total.top()));
   GridBox(p, total, QStringLiteral("总格"), v.grids.total, v.grid_elements[3]);
 }
 
@@ -191,10 +192,13 @@ void TallyPicture::paintEvent(QPaintEvent*) {
   const QRectF area = QRectF(rect()).adjusted(14, 30, -14, -40);
   const double slot = area.width() / 5.0;
   const double bar_w = std::min(slot * 0.55, 36.0);
-  const double unit = area.height() / 8.0;  // eight characters at most
-  // Faint rules at 2, 4, 6 and 8.
-  p.setPen(QPen(QColor(230, 215, 195), 1));
-  for (int n = 2; n <= 8; n += 2) p.drawLine(QPointF(area.left(), area.bottom() - unit * n), QPointF(area.right(), area.bottom() - unit * n));
+  // The scale reaches the largest count, at least four, so that small counts
+  // still read as bars; eight characters at most.
+  const int top = std::max(4, *std::max_element(chart_.counts.begin(), chart_.counts.end()));
+  const double unit = (area.height() - 20) / top;
+  // Faint rules at every count.
+  p.setPen(QPen(QColor(236, 222, 202), 1));
+  for (int n = 1; n <= top; ++n) p.drawLine(QPointF(area.left(), area.bottom() - unit * n), QPointF(area.right(), area.bottom() - unit * n));
   for (std::size_t e = 0; e < 5; ++e) {
     const Gbk& element = FiveElements()[e];
     const QColor colour = ElementColour(element);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -78,7 +79,6 @@ ShortlistWindow::ShortlistWindow(const WorkbenchControls& workbench, QWidget* pa
   f.setPixelSize(12);
   setFont(f);
   BuildControls();
-  resize(1060, 600);
 
   // The chart follows the workbench's birth data while the window is open.
   refit_timer_.setSingleShot(true);
@@ -174,6 +174,20 @@ void ShortlistWindow::BuildControls() {
 
 void ShortlistWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!placed_) {
+    // The first time: wide enough for every column where the screen allows,
+    // centred on the screen.
+    placed_ = true;
+    QSize size(1180, 620);
+    if (QScreen* screen = this->screen()) {
+      const QRect free = screen->availableGeometry();
+      size = size.boundedTo(free.size() - QSize(40, 60));
+      resize(size);
+      move(free.center() - rect().center());
+    } else {
+      resize(size);
+    }
+  }
   Refit();
 }
 
@@ -250,6 +264,9 @@ void ShortlistWindow::FillRow(int at, const ShortlistRow& row) {
       const std::optional<double> n = columns[c].number(row);
       item->setData(kSortKey, n ? *n : -1e9);
       item->setTextAlignment(Qt::AlignCenter);
+    } else {
+      // A long text (the sound hints) shows whole in the cell's tip.
+      item->setToolTip(item->text());
     }
     if (c == 0) item->setData(Qt::UserRole, ToQString(row.name.FullName()));
     Table->setItem(at, static_cast<int>(c), item);

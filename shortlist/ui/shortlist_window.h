@@ -83,6 +83,7 @@ class ShortlistWindow : public QWidget {
   std::vector<ShortlistRow> rows_;  // in the order they came
   QTextEdit* report_pane_ = nullptr;  // hidden: what 保存 and 打印 take
   QTimer refit_timer_;
+  bool placed_ = false;
 };
 
 }  // namespace mirevo
