@@ -259,16 +259,28 @@ ReportLines ShortlistReport(const std::vector<ShortlistRow>& rows, const ChartFi
     lines.push_back(GBK("喜用神：未知（") + chart.message + GBK("）"));
   }
   const auto& columns = ShortlistColumns();
+  const Gbk indent = Gbk::Ascii("    ");
+  constexpr std::size_t kLineBytes = 76;
   int n = 0;
   for (const ShortlistRow& r : rows) {
     lines.push_back(Gbk());
     lines.push_back(Gbk::Number(++n) + Gbk::Ascii(". ") + columns[0].text(r));
-    // Every further column as "title：text", so that a column added later shows too.
+    // Every further column as "title：text", as many to a line as fit, the grids,
+    // the score and the hints each beginning a line; a column added later shows too.
+    Gbk line = indent;
     for (std::size_t c = 1; c < columns.size(); ++c) {
       const Gbk text = columns[c].text(r);
-      lines.push_back(Gbk::Ascii("    ") + columns[c].title + GBK("：") + (text.empty() ? GBK("无") : text));
+      const Gbk part = columns[c].title + GBK("：") + (text.empty() ? GBK("无") : text);
+      const bool starts_line =
+          columns[c].title == GBK("天格") || columns[c].title == GBK("综合评分") || columns[c].title == GBK("音律提示");
+      if (line.size() > indent.size() && (starts_line || line.size() + 2 + part.size() > kLineBytes)) {
+        lines.push_back(line);
+        line = indent;
+      }
+      line += (line.size() > indent.size() ? Gbk::Ascii("  ") : Gbk()) + part;
     }
-    if (!r.values.verdict.empty()) lines.push_back(Gbk::Ascii("    ") + r.values.verdict);
+    lines.push_back(line);
+    if (!r.values.verdict.empty()) lines.push_back(indent + r.values.verdict);
   }
   return lines;
 }

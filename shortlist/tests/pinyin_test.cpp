@@ -88,6 +88,7 @@ TEST(BuiltPinyinTable, ReviewedReadingsAndCoverage) {
   EXPECT_EQ(lookup.Of(GBK("曾"), true).reading, "zeng1");    // as a surname
   EXPECT_EQ(lookup.Of(GBK("曾"), false).reading, "ceng2");
   EXPECT_EQ(lookup.Of(GBK("吕"), false).reading, "lv3");
+  EXPECT_EQ(lookup.Of(GBK("子"), false).reading, "zi3");     // never the neutral tone in a name
   EXPECT_EQ(lookup.Of(GBK("歐"), true).reading, "ou1");      // traditional forms too
   EXPECT_GE(lookup.Of(GBK("乐"), false).common.size(), 2u);
   // Every character of the dictionary has a reading.

@@ -165,12 +165,17 @@ TEST_F(ShortlistRowTest, TableAndReportLines) {
   EXPECT_EQ(report[0], GBK("候选名单（共2个名字）"));
   EXPECT_EQ(report[1], GBK("八字五行个数：金2 木1 水0 火3 土2"));
   EXPECT_EQ(report[2], GBK("喜用神：水"));
+  EXPECT_EQ(report[3], Gbk());
   EXPECT_EQ(report[4], GBK("1. 王明"));
-  EXPECT_EQ(report[5], GBK("    拼音：wáng míng"));
-  // Every column has its line, an empty one says so, and the verdict closes the block.
-  EXPECT_EQ(report[4 + 12], GBK("    音律提示：声调相同(都是二声)"));
-  EXPECT_EQ(report[4 + 13].Left(4), Gbk::Ascii("    "));
-  EXPECT_TRUE(report[4 + 13].Contains(GBK("【总评及建议】")));
+  // Every column with its title, several to a line; an empty one says 无; the
+  // verdict closes the block.
+  EXPECT_EQ(report[5].ToUtf8(), "    拼音：wáng míng  笔画：4 8");
+  EXPECT_EQ(report[6].ToUtf8(), "    天格：5  人格：12  地格：9  总格：12  外格：2  三才：土木水");
+  EXPECT_EQ(report[7].ToUtf8(), "    综合评分：77  名字五行：水  喜用神：水√");
+  EXPECT_EQ(report[8].ToUtf8(), "    音律提示：声调相同(都是二声)");
+  EXPECT_TRUE(report[9].StartsWith(GBK("    【总评及建议】")));
+  EXPECT_EQ(report[10], Gbk());
+  EXPECT_EQ(report[11], GBK("2. 李家乐"));
 
   const ReportLines unknown = ShortlistReport({}, ChartFit{false, GBK("出生日期有误"), {}, Gbk()});
   EXPECT_EQ(unknown, (ReportLines{GBK("候选名单（共0个名字）"), GBK("喜用神：未知（出生日期有误）")}));

@@ -156,6 +156,10 @@ void ShortlistWindow::BuildControls() {
 
   report_pane_ = new QTextEdit(this);
   report_pane_->setReadOnly(true);
+  // A size in points, so that the printout reads at the same size on any printer.
+  QFont print_font(QStringLiteral("宋体"));
+  print_font.setPointSize(11);
+  report_pane_->setFont(print_font);
   report_pane_->hide();
 
   connect(AddButton, &QPushButton::clicked, this, &ShortlistWindow::AddTyped);
