@@ -1,6 +1,7 @@
 #include "shortlist/ui/shortlist_window.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -201,6 +202,9 @@ bool ShortlistWindow::Contains(const Candidate& name) const {
 
 int ShortlistWindow::AddNames(const std::vector<Candidate>& names) {
   int added = 0;
+  // Each name takes a few lookups: a long selection shows the wait cursor.
+  const bool many = names.size() > 20;
+  if (many) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   Table->setSortingEnabled(false);
   for (const Candidate& given : names) {
     const Candidate name{given.surname.Trimmed(), given.given.Trimmed()};
@@ -215,6 +219,7 @@ int ShortlistWindow::AddNames(const std::vector<Candidate>& names) {
   }
   Table->setSortingEnabled(true);
   if (added > 0) Table->resizeColumnsToContents();
+  if (many) QGuiApplication::restoreOverrideCursor();
   return added;
 }
 
