@@ -5,14 +5,18 @@
 #include <iostream>
 
 #include "analysis/core/name_analysis.h"
+#include "analysis/core/name_values.h"
 #include "cli/cli.h"
+#include "shortlist/core/value_json.h"
 
 namespace mirevo::cli {
 namespace {
 
 int Analyse(const std::vector<std::string>& argv, Output& out) {
-  Args args(argv, {"surname", "given", "sex", "year", "month", "day", "hour", "minute", "today"}, {"lunar"});
+  Args args(argv, {"surname", "given", "sex", "year", "month", "day", "hour", "minute", "today", "format"}, {"lunar"});
   if (!args.positionals().empty()) throw UsageError("unexpected argument " + Quoted(args.positionals().front()));
+  const std::string format = args.ValueOr("format", "text");
+  if (format != "text" && format != "json") throw UsageError("--format is text or json, not " + Quoted(format));
   const std::string sex = args.ValueOr("sex", "男");
   if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女");
   CivilDate today = Today();
@@ -35,6 +39,17 @@ int Analyse(const std::vector<std::string>& argv, Output& out) {
 
   const AnalysisOutcome outcome = AnalyseName(request, today);
   if (!outcome.message.empty()) throw InputError(outcome.message.ToUtf8());
+  if (format == "json") {
+    // The values behind the report, and the birth header as the pane shows it.
+    Json json = Json::Object();
+    if (const std::optional<NameValues> values = ComputeNameValues(outcome.header->surname, outcome.header->given))
+      json = NameValuesJson(*values);
+    Json header = Json::Array();
+    for (const Gbk& line : outcome.header->lines) header.Push(Json::Text(line));
+    json.Set("birth_header", std::move(header));
+    out.Line(json.Dump());
+    return 0;
+  }
   out.Lines(outcome.lines);
   if (!outcome.error.empty()) return Fail(outcome.error);
   return 0;
@@ -44,7 +59,7 @@ int Analyse(const std::vector<std::string>& argv, Output& out) {
 
 MIREVO_CLI_COMMAND("analyse",
                    "analyse --surname S --given G [--sex 男|女] [--lunar] [--year Y] [--month M] [--day D]\n"
-                   "          [--hour \"子 0\"] [--minute M] [--today yyyy-mm-dd]   the name analysis",
+                   "          [--hour \"子 0\"] [--minute M] [--today yyyy-mm-dd] [--format text|json]   the name analysis",
                    Analyse);
 
 }  // namespace mirevo::cli

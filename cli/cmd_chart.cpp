@@ -6,6 +6,7 @@
 #include "data/core/refdb.h"
 #include "readings/core/element_lookup.h"
 #include "readings/core/note.h"
+#include "shortlist/core/value_json.h"
 
 namespace mirevo::cli {
 namespace {
@@ -26,8 +27,10 @@ CivilDate TodayArg(const Args& args) {
 }
 
 int Chart(const std::vector<std::string>& argv, Output& out) {
-  Args args(argv, {"surname", "sex", "year", "month", "day", "hour", "minute", "today"}, {"lunar"});
+  Args args(argv, {"surname", "sex", "year", "month", "day", "hour", "minute", "today", "format"}, {"lunar"});
   if (!args.positionals().empty()) throw UsageError("unexpected argument " + Quoted(args.positionals().front()));
+  const std::string format = args.ValueOr("format", "text");
+  if (format != "text" && format != "json") throw UsageError("--format is text or json, not " + Quoted(format));
   const std::string sex = args.ValueOr("sex", "男");
   if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女, not " + Quoted(sex));
   ChartRequest request;
@@ -40,6 +43,13 @@ int Chart(const std::vector<std::string>& argv, Output& out) {
   request.birth.minute = ToGbkArg(args.ValueOr("minute", kStartMinute));
   request.birth.sex = ToGbkArg(sex);
 
+  if (format == "json") {
+    // The values behind the chart; the same checks, nothing printed on a failed one.
+    const ChartValues values = ComputeChartValues(request);
+    if (!values.ok()) throw InputError(values.message.ToUtf8());
+    out.Line(ChartValuesJson(values).Set("surname", Json::Text(request.surname.Trimmed())).Dump());
+    return 0;
+  }
   const ChartReport report = PrintChart(request, TodayArg(args));
   if (!report.printed()) throw InputError(report.message.ToUtf8());
   out.Lines(report.lines);
@@ -76,7 +86,7 @@ int NoteCommand(const std::vector<std::string>& argv, Output& out) {
 
 MIREVO_CLI_COMMAND("chart",
                    "chart --surname S [--sex 男|女] [--lunar] [--year Y] [--month M] [--day D]\n"
-                   "        [--hour \"子 0\"] [--minute MM] [--today yyyy-mm-dd]   the eight-characters chart",
+                   "        [--hour \"子 0\"] [--minute MM] [--today yyyy-mm-dd] [--format text|json]   the eight-characters chart",
                    Chart);
 MIREVO_CLI_COMMAND("element", "element TEXT              the elements of up to five characters", Element);
 MIREVO_CLI_COMMAND("note", "note KEY                  the caption, then the text of a stored note", NoteCommand);

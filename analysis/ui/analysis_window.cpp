@@ -20,6 +20,11 @@
 namespace mirevo {
 namespace {
 
+TFrmmain::ShortlistHook& Shortlist() {
+  static TFrmmain::ShortlistHook hook;
+  return hook;
+}
+
 std::function<CivilDate()>& Clock() {
   static std::function<CivilDate()> clock = [] { return Today(); };
   return clock;
@@ -91,6 +96,8 @@ std::optional<AnalysisRequest> ReadRequest(TFrmmain* w) {
 
 }  // namespace
 
+void TFrmmain::SetShortlistHook(ShortlistHook hook) { Shortlist() = std::move(hook); }
+
 void TFrmmain::SetClockHook(std::function<CivilDate()> today) {
   Clock() = today ? std::move(today) : [] { return Today(); };
 }
@@ -133,12 +140,15 @@ void TFrmmain::BuildControls() {
   AddLabel(this, QStringLiteral("分"), 606, band, 14);
 
   auto* hint = new QLabel(QStringLiteral("请填写姓名和生日信息，最后点姓名分析测算！"), this);
-  hint->setGeometry(8, row + 2, 300, 20);
+  hint->setGeometry(8, row + 2, 256, 20);
   hint->setStyleSheet(QStringLiteral("color: navy;"));
   RzButton1 = AddButton(this, "RzButton1", QStringLiteral("姓名分析"), 348, row);
   RzBitBtnprint = AddButton(this, "RzBitBtnprint", QStringLiteral("打印"), 428, row);
   BitBtnsave = AddButton(this, "BitBtnsave", QStringLiteral("保存"), 508, row);
   RzBitBtn4 = AddButton(this, "RzBitBtn4", QStringLiteral("退出"), 588, row);
+  BitBtnShortlist = AddButton(this, "BitBtnShortlist", QStringLiteral("加入候选"), 266, row);
+  BitBtnShortlist->setToolTip(QStringLiteral("把分析过的名字加入候选名单"));
+  BitBtnShortlist->setVisible(static_cast<bool>(Shortlist()));
 
   RzMemo1 = new QTextEdit(this);
   RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
@@ -153,6 +163,7 @@ void TFrmmain::BuildControls() {
   connect(RzBitBtnprint, &QPushButton::clicked, this, &TFrmmain::RzBitBtnprintClick);
   connect(BitBtnsave, &QPushButton::clicked, this, &TFrmmain::dxBarButton2Click);
   connect(RzBitBtn4, &QPushButton::clicked, this, &TFrmmain::dxBarButton5Click);
+  connect(BitBtnShortlist, &QPushButton::clicked, this, &TFrmmain::BitBtnShortlistClick);
 }
 
 void TFrmmain::SetInputs(const AnalysisHandOver& h) {
@@ -204,6 +215,17 @@ void TFrmmain::RzBitBtnprintClick() {
 }
 
 void TFrmmain::dxBarButton5Click() { close(); }
+
+void TFrmmain::BitBtnShortlistClick() {
+  if (!Shortlist()) return;
+  if (surname_.empty() || given_.empty()) {
+    ShowInformation(this, GBK("请先点姓名分析，再加入候选!"));
+    return;
+  }
+  const Gbk name = surname_ + given_;
+  ShowInformation(this, Shortlist()(surname_, given_) ? GBK("已把") + name + GBK("加入候选名单。")
+                                                       : GBK("候选名单里已经有") + name + GBK("。"));
+}
 
 AnalysisHandOver HandOverFromWorkbench(const WorkbenchControls& c, const QString& given) {
   AnalysisHandOver h;

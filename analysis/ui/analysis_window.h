@@ -50,6 +50,10 @@ class TFrmmain : public QDialog {
 
   // Tests fix the clock that the age is counted from.
   static void SetClockHook(std::function<CivilDate()> today);
+  // Where 加入候选 puts the analysed name; it answers whether the name was new.
+  // Without a hook the button is hidden.
+  using ShortlistHook = std::function<bool(const Gbk& surname, const Gbk& given)>;
+  static void SetShortlistHook(ShortlistHook hook);
 
   ByteLimitedEdit* NameA = nullptr;  // surname, at most 4 bytes
   ByteLimitedEdit* NameB = nullptr;  // given name, at most 4 bytes
@@ -64,12 +68,14 @@ class TFrmmain : public QDialog {
   QPushButton* RzBitBtnprint = nullptr;  // 打印
   QPushButton* BitBtnsave = nullptr;     // 保存
   QPushButton* RzBitBtn4 = nullptr;      // 退出
+  QPushButton* BitBtnShortlist = nullptr;  // 加入候选
   QTextEdit* RzMemo1 = nullptr;          // the birth header and the report
 
   void RzButton1Click();      // the analysis
   void dxBarButton2Click();   // save
   void RzBitBtnprintClick();  // print
   void dxBarButton5Click();   // exit
+  void BitBtnShortlistClick();  // the analysed name onto the shortlist
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -29,6 +29,7 @@
 #include "naming/ui/naming_workbench.h"
 #include "readings/ui/element_window.h"
 #include "readings/ui/note_window.h"
+#include "shortlist/ui/shortlist_window.h"
 
 namespace mirevo {
 namespace {
@@ -97,6 +98,7 @@ TFrmZiveda::TFrmZiveda(QWidget* parent) : QWidget(parent) {
 }
 
 TFrmZiveda::~TFrmZiveda() {
+  TFrmmain::SetShortlistHook(nullptr);
   if (naming_) naming_->Shutdown();
 }
 
@@ -104,6 +106,25 @@ void TFrmZiveda::FormCreate() {
   db_ = std::make_unique<NamingDatabase>();
   if (!db_->connection.ok()) ShowErrorBox(this, ToQString(db_->connection.open_error()));
   naming_ = new NamingWorkbench(this, c_, *db_);
+  connect(naming_, &NamingWorkbench::ShortlistRequested, this, [this](const QStringList& names) {
+    shortlist()->AddListedNames(names);
+    OpenShortlist();
+  });
+  TFrmmain::SetShortlistHook(
+      [this](const Gbk& surname, const Gbk& given) { return shortlist()->AddNames({Candidate{surname, given}}) > 0; });
+}
+
+ShortlistWindow* TFrmZiveda::shortlist() {
+  if (!shortlist_) shortlist_ = new ShortlistWindow(c_, this);
+  return shortlist_;
+}
+
+void TFrmZiveda::OpenShortlist() {
+  ShortlistWindow* w = shortlist();
+  if (w->isMinimized()) w->showNormal();
+  w->show();
+  w->raise();
+  w->activateWindow();
 }
 
 void TFrmZiveda::BuildControls() {
@@ -253,6 +274,7 @@ void TFrmZiveda::BuildPictureButtons() {
       {"Image7", {456, 39, 39, 67}, "五", "五行", "五行查询：查看汉字的五行", QColor(60, 140, 70)},
       {"Image8", {508, 39, 39, 67}, "指", "指南", "取名指南", QColor(70, 110, 170)},
       {"Image9", {559, 39, 39, 67}, "知", "知识", "姓名学与八字知识", QColor(120, 80, 160)},
+      {"Image10", {610, 39, 39, 67}, "候", "候选", "候选名单", QColor(40, 130, 140)},
       {"Image13", {763, 39, 39, 67}, "历", "日历", "万年历", QColor(200, 80, 110)},
       {"Image14", {815, 39, 39, 67}, "服", "服务", "人工起名服务", QColor(150, 110, 60)},
       {"Image16", {917, 39, 39, 67}, "退", "退出", "退出程序", QColor(120, 120, 120)},
@@ -270,6 +292,7 @@ void TFrmZiveda::BuildPictureButtons() {
   connect(picture("Image7"), &PictureButton::clicked, this, [this] { OpenElementLookup(this, db_->plan_query); });
   connect(picture("Image8"), &PictureButton::clicked, this, [] { ShowNote(Gbk::Ascii("XM016")); });
   connect(picture("Image9"), &PictureButton::clicked, this, [] { ShowNote(Gbk::Ascii("XM017")); });
+  connect(picture("Image10"), &PictureButton::clicked, this, &TFrmZiveda::OpenShortlist);
   connect(picture("Image13"), &PictureButton::clicked, this, &TFrmZiveda::Image13Click);
   connect(picture("Image14"), &PictureButton::clicked, this, &TFrmZiveda::Image14Click);
   connect(picture("Image16"), &PictureButton::clicked, this, &TFrmZiveda::CloseDown);

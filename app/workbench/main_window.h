@@ -16,6 +16,7 @@ namespace mirevo {
 
 class NamingWorkbench;
 class PictureButton;
+class ShortlistWindow;
 
 class TFrmZiveda : public QWidget {
   Q_OBJECT
@@ -34,6 +35,11 @@ class TFrmZiveda : public QWidget {
   static void SetExitHook(std::function<void()> hook);
 
   PictureButton* picture(const char* name) const;
+
+  // The shortlist window (候选名单): one for the whole session, made when first
+  // wanted; OpenShortlist shows and raises it.
+  ShortlistWindow* shortlist();
+  void OpenShortlist();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,6 +60,7 @@ class TFrmZiveda : public QWidget {
   NamingWorkbench* naming_ = nullptr;
   std::unique_ptr<QDialog> calendar_;
   std::unique_ptr<QDialog> service_info_;
+  ShortlistWindow* shortlist_ = nullptr;
   QWidget* drag_strip_ = nullptr;
   QPoint drag_offset_;
   bool dragging_ = false;

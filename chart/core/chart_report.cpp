@@ -201,4 +201,34 @@ ChartReport PrintChart(const ChartRequest& request, const CivilDate& today) {
   return report;
 }
 
+ChartValues ComputeChartValues(const ChartRequest& request) {
+  ChartValues v;
+  Birth b;
+  if (auto failed = CheckInputs(request, b)) {
+    v.outcome = failed->outcome;
+    v.message = failed->message;
+    return v;
+  }
+  const std::optional<ChartData> chart =
+      ComputeChartData(b.date.year, b.date.month, b.date.day, b.hour, b.minute, b.sex);
+  if (!chart) {
+    v.message = ImpossibleDayMessage();
+    return v;
+  }
+  v.outcome = ChartReport::kComplete;
+  v.data = *chart;
+  v.lunar_year = b.lunar.year;
+  const Gbk row = ElementRow(v.data);
+  const ElementCount count = ElementTally(row);
+  v.weak = count.weak;
+  // The eight fixed places of the element row, as the tally reads them.
+  const std::size_t places[] = {1, 3, 8, 10, 15, 17, 22, 24};
+  for (std::size_t i = 0; i < 8; ++i) {
+    v.elements[i] = row.Slice(places[i], 2);
+    for (std::size_t e = 0; e < 5; ++e)
+      if (v.elements[i] == FiveElements()[e]) ++v.counts[e];
+  }
+  return v;
+}
+
 }  // namespace mirevo

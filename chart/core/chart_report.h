@@ -7,6 +7,9 @@
 #include "app/core/datetime.h"
 #include "app/core/gbk.h"
 #include "app/core/report_file.h"
+#include "chart/core/chart_data.h"
+
+#include <array>
 
 namespace mirevo {
 
@@ -38,5 +41,20 @@ const Gbk& ChartNoteCaption();
 // calendar's range (31 January 1900 to 31 December 2100) or a lunar date that does
 // not exist is refused with a message.
 ChartReport PrintChart(const ChartRequest& request, const CivilDate& today);
+
+// The values behind a chart without its lines, for comparing names and for
+// scripts: the pillars, the element of each of the eight characters, their tally
+// and the recommended name elements (喜用神). The same checks as PrintChart.
+struct ChartValues {
+  ChartReport::Outcome outcome = ChartReport::kRefused;  // kRefused, kConversionError or kComplete
+  Gbk message;
+  ChartData data;
+  int lunar_year = 0;
+  std::array<Gbk, 8> elements;  // of the eight characters, as the element row has them
+  std::array<int, 5> counts{};  // 金 木 水 火 土
+  Gbk weak;                     // the recommended elements, in the order 金 木 水 火 土
+  bool ok() const { return outcome == ChartReport::kComplete; }
+};
+ChartValues ComputeChartValues(const ChartRequest& request);
 
 }  // namespace mirevo

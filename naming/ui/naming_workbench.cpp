@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -85,7 +88,11 @@ NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, N
   // view lays out as it goes, and a long list grows cheaply.
   c_.ListBox1->setLayoutMode(QListView::Batched);
   c_.ListBox1->setBatchSize(2000);
-  c_.ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Several names can be selected for the shortlist; a double-click still
+  // analyses the one under the cursor.
+  c_.ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  c_.ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+  c_.MemoSuccess->setContextMenuPolicy(Qt::CustomContextMenu);
   // The pane only ever grows by whole rows; an undo history would double it.
   c_.MemoSuccess->setUndoRedoEnabled(false);
 
@@ -101,6 +108,8 @@ NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, N
   connect(c_.Button3, &QPushButton::clicked, this, &NamingWorkbench::Button3Click);
   connect(c_.Button6, &QPushButton::clicked, this, &NamingWorkbench::Button6Click);
   connect(c_.ListBox1, &QListView::doubleClicked, this, &NamingWorkbench::ListBox1DblClick);
+  connect(c_.ListBox1, &QWidget::customContextMenuRequested, this, &NamingWorkbench::ListBox1ContextMenu);
+  connect(c_.MemoSuccess, &QWidget::customContextMenuRequested, this, &NamingWorkbench::MemoSuccessContextMenu);
   drain_timer_.setSingleShot(true);
   drain_timer_.setInterval(0);
   connect(&drain_timer_, &QTimer::timeout, this, &NamingWorkbench::Drain);
@@ -451,6 +460,47 @@ void NamingWorkbench::ListBox1DblClick() {
   } catch (...) {
     // Errors on the way to the analysis are swallowed.
   }
+}
+
+void NamingWorkbench::ListBox1ContextMenu(const QPoint& at) {
+  const QModelIndex under = c_.ListBox1->indexAt(at);
+  if (!under.isValid()) return;
+  // A right-click outside the selection picks the name under the cursor.
+  if (!c_.ListBox1->selectionModel()->isSelected(under)) c_.ListBox1->setCurrentIndex(under);
+  QStringList names;
+  QModelIndexList rows = c_.ListBox1->selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  for (const QModelIndex& i : rows) names << ToQString(high_scores_->NameAt(i.row()));
+  QMenu menu(c_.ListBox1);
+  QAction* add = menu.addAction(names.size() > 1 ? QStringLiteral("加入候选名单（%1个名字）").arg(names.size())
+                                                 : QStringLiteral("加入候选名单"));
+  if (menu.exec(c_.ListBox1->viewport()->mapToGlobal(at)) == add) emit ShortlistRequested(names);
+}
+
+void NamingWorkbench::MemoSuccessContextMenu(const QPoint& at) {
+  // The name under the cursor: the pane's names each end with their score, 张伟明(95分).
+  const QTextCursor cursor = c_.MemoSuccess->cursorForPosition(at);
+  const QString line = cursor.block().text();
+  const int column = cursor.positionInBlock();
+  static const QRegularExpression name_pattern(QStringLiteral("[^\\s()]+\\([^)]*\\)"));
+  QString name;
+  for (auto it = name_pattern.globalMatch(line); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (column >= m.capturedStart() && column <= m.capturedEnd()) {
+      name = m.captured();
+      break;
+    }
+  }
+  std::unique_ptr<QMenu> menu(c_.MemoSuccess->createStandardContextMenu(at));
+  QAction* add = nullptr;
+  if (!name.isEmpty()) {
+    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+    add = new QAction(QStringLiteral("加入候选名单：%1").arg(name.left(name.indexOf(QLatin1Char('(')))), menu.get());
+    menu->insertAction(first, add);
+    menu->insertSeparator(first);
+  }
+  QAction* chosen = menu->exec(c_.MemoSuccess->viewport()->mapToGlobal(at));
+  if (add && chosen == add) emit ShortlistRequested({name});
 }
 
 }  // namespace mirevo

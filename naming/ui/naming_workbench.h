@@ -48,6 +48,8 @@ class NamingWorkbench : public QObject {
  signals:
   // A run has ended and everything it showed is in the panes.
   void RunEnded();
+  // The user put names on the shortlist (listed names such as 张伟明(95分)).
+  void ShortlistRequested(const QStringList& names);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +69,9 @@ class NamingWorkbench : public QObject {
   void Button3Click();
   void Button6Click();
   void ListBox1DblClick();
+  // The context menus that put names on the shortlist.
+  void ListBox1ContextMenu(const QPoint& at);
+  void MemoSuccessContextMenu(const QPoint& at);
 
   // The inputs as the controls hold them; std::nullopt (after a message) when a
   // text cannot be held in GBK.

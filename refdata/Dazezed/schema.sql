@@ -41,3 +41,12 @@ CREATE TABLE source_name (
   ming TEXT NOT NULL PRIMARY KEY,  -- the given name
   line INTEGER NOT NULL            -- source_line.id
 ) WITHOUT ROWID;
+
+-- Readings of the characters (pinyin with tone numbers: zhang1, lv4).
+CREATE TABLE pinyin (
+  zi TEXT NOT NULL,          -- the character
+  py TEXT NOT NULL,          -- its reading in a given name
+  dy TEXT NOT NULL,          -- all common readings, py first, when there are several; else ''
+  xs TEXT NOT NULL           -- its reading as a surname when that differs; else ''
+);
+CREATE INDEX pinyin_zi ON pinyin (zi);

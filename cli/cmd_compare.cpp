@@ -1,0 +1,62 @@
+// compare [--sex 男|女] [--surname S] [birth options] [--format text|json] NAME...
+// The shortlist table of the names: a header line, then one name a line, the
+// columns separated by TAB; or the same as JSON. The birth options give the
+// chart whose recommended elements the names are weighed against; the defaults
+// are the workbench's start values. --surname says where a name's surname ends
+// when it begins with S (else 欧阳, 司马 … or one character).
+#include <algorithm>
+#include <iostream>
+
+#include "cli/cli.h"
+#include "shortlist/core/shortlist.h"
+#include "shortlist/core/value_json.h"
+
+namespace mirevo::cli {
+namespace {
+
+int Compare(const std::vector<std::string>& argv, Output& out) {
+  Args args(argv, {"sex", "surname", "year", "month", "day", "hour", "minute", "format"}, {"lunar"});
+  const std::string format = args.ValueOr("format", "text");
+  if (format != "text" && format != "json") throw UsageError("--format is text or json, not '" + format + "'");
+  const std::string sex = args.ValueOr("sex", "男");
+  if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女, not '" + sex + "'");
+  if (args.positionals().empty()) throw UsageError("give at least one name");
+
+  BirthMoment birth;
+  birth.calendar_index = args.Flag("lunar") ? 1 : 0;
+  birth.year = ToGbkArg(args.ValueOr("year", "2010"));
+  birth.month = ToGbkArg(args.ValueOr("month", "01"));
+  birth.day = ToGbkArg(args.ValueOr("day", "01"));
+  birth.hour_item = ToGbkArg(args.ValueOr("hour", "子 0"));
+  birth.minute = ToGbkArg(args.ValueOr("minute", "01"));
+  birth.sex = ToGbkArg(sex);
+  const Gbk surname = ToGbkArg(args.ValueOr("surname", ""));
+
+  const ChartFit chart = ChartFitOf(birth);
+  if (!chart.known) throw InputError(chart.message.ToUtf8());
+  ShortlistMaker maker;
+  std::vector<ShortlistRow> rows;
+  std::vector<Candidate> seen;
+  for (const std::string& text : args.positionals()) {
+    const std::optional<Candidate> name = SplitFullName(ToGbkArg(text), surname);
+    if (!name) throw InputError("“" + text + "”不是二到四个汉字的姓名");
+    if (std::find(seen.begin(), seen.end(), *name) != seen.end()) continue;  // listed once
+    seen.push_back(*name);
+    rows.push_back(*maker.Row(*name, chart));
+  }
+  if (format == "json") {
+    out.Line(ShortlistJson(rows, chart).Dump());
+  } else {
+    out.Lines(ShortlistTable(rows));
+  }
+  return 0;
+}
+
+}  // namespace
+
+MIREVO_CLI_COMMAND("compare",
+                   "compare [--sex 男|女] [--surname S] [--lunar] [--year Y] [--month M] [--day D] [--hour \"子 0\"]\n"
+                   "          [--minute MM] [--format text|json] NAME...   the shortlist table of the names",
+                   Compare);
+
+}  // namespace mirevo::cli

@@ -1,0 +1,288 @@
+#include "shortlist/core/shortlist.h"
+
+#include <algorithm>
+
+#include "chart/core/chart_report.h"
+#include "chart/core/elements.h"
+#include "data/core/lookups.h"
+#include "refdata/tools/common_surnames.h"
+
+namespace mirevo {
+namespace {
+
+bool IsDoubleByte(const Gbk& character) {
+  return character.size() == 2 && static_cast<unsigned char>(character.bytes()[0]) >= 0x81;
+}
+
+bool AllDoubleByte(const Gbk& text) {
+  if (text.empty() || text.size() % 2 != 0) return false;
+  for (const Gbk& c : CharactersOf(text))
+    if (!IsDoubleByte(c)) return false;
+  return true;
+}
+
+bool IsCompoundSurname(const Gbk& two_chars) {
+  for (const char* s : refdata::kCompoundSurnames)
+    if (Gbk::FromUtf8(s) == two_chars) return true;
+  return false;
+}
+
+std::optional<Candidate> Checked(const Gbk& surname, const Gbk& given) {
+  if (!AllDoubleByte(surname) || !AllDoubleByte(given) || surname.size() > 4 || given.size() > 4) return std::nullopt;
+  return Candidate{surname, given};
+}
+
+const char* ToneName(int tone) {
+  switch (tone) {
+    case 1: return "一声";
+    case 2: return "二声";
+    case 3: return "三声";
+    case 4: return "四声";
+    default: return "轻声";
+  }
+}
+
+Gbk Joined(const std::vector<Gbk>& parts, const Gbk& separator) {
+  Gbk out;
+  for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? separator : Gbk()) + parts[i];
+  return out;
+}
+
+Gbk StrokesText(const ShortlistRow& r) {
+  std::vector<Gbk> parts;
+  for (int s : r.values.StrokeList()) parts.push_back(Gbk::Number(s));
+  return Joined(parts, Gbk::Ascii(" "));
+}
+
+Gbk GivenElementsText(const ShortlistRow& r) {
+  Gbk out;
+  for (const Gbk& e : r.given_elements) out += e.empty() ? GBK("？") : e;
+  return out;
+}
+
+std::optional<double> Grid(const ShortlistRow& r, GridKind kind) { return r.values.grids.Of(kind); }
+
+}  // namespace
+
+std::vector<Gbk> CharactersOf(const Gbk& text) {
+  std::vector<Gbk> out;
+  for (std::size_t at = 1; at <= text.size(); at += 2) out.push_back(text.Slice(at, 2));
+  return out;
+}
+
+std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint) {
+  Gbk text = typed;
+  if (const std::size_t paren = text.Pos(Gbk::Ascii("("))) text = text.Left(paren - 1);
+  text = text.Trimmed();
+  if (const std::size_t blank = text.Pos(Gbk::Ascii(" "))) {
+    return Checked(text.Left(blank - 1).Trimmed(), text.From(blank + 1).Trimmed());
+  }
+  if (!AllDoubleByte(text)) return std::nullopt;
+  const std::size_t chars = text.size() / 2;
+  if (chars < 2 || chars > 4) return std::nullopt;
+  const Gbk hint = surname_hint.Trimmed();
+  if (!hint.empty() && text.StartsWith(hint) && text.size() > hint.size())
+    if (auto c = Checked(hint, text.From(hint.size() + 1))) return c;
+  if (chars >= 3 && IsCompoundSurname(text.Left(4))) return Checked(text.Left(4), text.From(5));
+  if (chars == 4) return Checked(text.Left(4), text.From(5));
+  return Checked(text.Left(2), text.From(3));
+}
+
+ChartFit ChartFitOf(const BirthMoment& birth) {
+  ChartFit fit;
+  // The surname takes no part in the elements; the chart's check only wants one.
+  const ChartValues v = ComputeChartValues(ChartRequest{GBK("候"), birth});
+  if (!v.ok()) {
+    fit.message = v.message;
+    return fit;
+  }
+  fit.known = true;
+  fit.counts = v.counts;
+  fit.weak = v.weak;
+  return fit;
+}
+
+Gbk ElementMatchText(const std::vector<Gbk>& elements, const Gbk& weak, int& matches) {
+  matches = 0;
+  Gbk out;
+  for (const Gbk& e : elements) {
+    if (e.empty()) {
+      out += GBK("？");
+      continue;
+    }
+    const bool good = weak.size() >= 2 && weak.Contains(e) && (weak.Pos(e) % 2 == 1);
+    if (good) ++matches;
+    out += e + (good ? GBK("√") : GBK("×"));
+  }
+  return out;
+}
+
+std::vector<Gbk> SoundHints(const std::vector<Gbk>& chars, const std::vector<std::string>& readings,
+                            const std::vector<std::vector<std::string>>& several, std::size_t surname_chars) {
+  std::vector<Gbk> hints;
+  // One tone throughout: the name reads flat.
+  int tone = 0;
+  bool same = readings.size() >= 2;
+  for (const std::string& r : readings) {
+    const int t = ToneOf(r);
+    if (t == 0) {
+      same = false;
+      break;
+    }
+    if (tone == 0) tone = t;
+    else if (t != tone) same = false;
+  }
+  if (same) hints.push_back(GBK("声调相同(都是") + Gbk::FromUtf8(ToneName(tone)) + GBK(")"));
+
+  for (std::size_t i = surname_chars; i < readings.size() && i < chars.size(); ++i) {
+    const std::string& g = readings[i];
+    if (g.empty()) continue;
+    bool initial = false, final = false;
+    for (std::size_t k = 0; k < surname_chars && k < readings.size(); ++k) {
+      const std::string& s = readings[k];
+      if (s.empty()) continue;
+      if (!InitialOf(g).empty() && InitialOf(g) == InitialOf(s)) initial = true;
+      if (FinalOf(g) == FinalOf(s)) final = true;
+    }
+    if (initial) hints.push_back(chars[i] + GBK("与姓同声母") + Gbk(InitialOf(g)));
+    if (final) hints.push_back(chars[i] + GBK("与姓同韵母"));
+  }
+  for (std::size_t i = surname_chars; i < several.size() && i < chars.size(); ++i) {
+    if (several[i].size() < 2) continue;
+    std::vector<Gbk> marked;
+    for (const std::string& r : several[i]) marked.push_back(ToneMarked(r));
+    hints.push_back(chars[i] + GBK("是多音字(") + Joined(marked, Gbk::Ascii("/")) + GBK(")"));
+  }
+  // A doubled character (乐乐) says each thing once.
+  std::vector<Gbk> once;
+  for (Gbk& h : hints)
+    if (std::find(once.begin(), once.end(), h) == once.end()) once.push_back(std::move(h));
+  return once;
+}
+
+ShortlistMaker::ShortlistMaker() : connection_(RefDb::Dazezed), query_(connection_), pinyin_(query_) {}
+
+std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const ChartFit& chart) {
+  std::optional<NameValues> values = ComputeNameValues(name.surname, name.given);
+  if (!values) return std::nullopt;
+  ShortlistRow row;
+  row.name = Candidate{values->surname, values->given};
+  row.values = *std::move(values);
+  const std::vector<Gbk> surname = CharactersOf(row.name.surname);
+  const std::vector<Gbk> given = CharactersOf(row.name.given);
+  std::vector<Gbk> syllables;
+  std::vector<Gbk> chars = surname;
+  chars.insert(chars.end(), given.begin(), given.end());
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    const CharReading r = pinyin_.Of(chars[i], i < surname.size());
+    row.readings.push_back(r.reading);
+    row.several.push_back(r.common);
+    syllables.push_back(r.reading.empty() ? Gbk::Ascii("?") : ToneMarked(r.reading));
+  }
+  row.pinyin = Joined(syllables, Gbk::Ascii(" "));
+  for (const Gbk& c : given) {
+    Gbk element;
+    try {
+      element = CharacterElement(query_, c).Trimmed();
+    } catch (const DbError&) {
+    }
+    row.given_elements.push_back(element);
+  }
+  row.hints = SoundHints(chars, row.readings, row.several, surname.size());
+  Refit(row, chart);
+  return row;
+}
+
+void ShortlistMaker::Refit(ShortlistRow& row, const ChartFit& chart) {
+  if (!chart.known) {
+    row.matches = -1;
+    row.match_text = Gbk();
+    return;
+  }
+  row.match_text = ElementMatchText(row.given_elements, chart.weak, row.matches);
+}
+
+const std::vector<ShortlistColumn>& ShortlistColumns() {
+  static const std::vector<ShortlistColumn> columns = {
+      {GBK("姓名"), [](const ShortlistRow& r) { return r.name.FullName(); }, nullptr},
+      {GBK("拼音"), [](const ShortlistRow& r) { return r.pinyin; }, nullptr},
+      {GBK("笔画"), StrokesText, nullptr},
+      {GBK("天格"), [](const ShortlistRow& r) { return Gbk::Number(r.values.grids.heaven); },
+       [](const ShortlistRow& r) { return Grid(r, GridKind::kHeaven); }},
+      {GBK("人格"), [](const ShortlistRow& r) { return Gbk::Number(r.values.grids.person); },
+       [](const ShortlistRow& r) { return Grid(r, GridKind::kPerson); }},
+      {GBK("地格"), [](const ShortlistRow& r) { return Gbk::Number(r.values.grids.earth); },
+       [](const ShortlistRow& r) { return Grid(r, GridKind::kEarth); }},
+      {GBK("总格"), [](const ShortlistRow& r) { return Gbk::Number(r.values.grids.total); },
+       [](const ShortlistRow& r) { return Grid(r, GridKind::kTotal); }},
+      {GBK("外格"), [](const ShortlistRow& r) { return Gbk::Number(r.values.grids.outer); },
+       [](const ShortlistRow& r) { return Grid(r, GridKind::kOuter); }},
+      {GBK("三才"), [](const ShortlistRow& r) { return r.values.config; }, nullptr},
+      {GBK("综合评分"),
+       [](const ShortlistRow& r) { return r.values.score ? RealText(*r.values.score) : Gbk(); },
+       [](const ShortlistRow& r) { return r.values.score; }},
+      {GBK("名字五行"), GivenElementsText, nullptr},
+      {GBK("喜用神"), [](const ShortlistRow& r) { return r.match_text; },
+       [](const ShortlistRow& r) -> std::optional<double> {
+         if (r.matches < 0) return std::nullopt;
+         return r.matches;
+       }},
+      {GBK("音律提示"), [](const ShortlistRow& r) { return Joined(r.hints, GBK("；")); }, nullptr},
+  };
+  return columns;
+}
+
+ReportLines ShortlistTable(const std::vector<ShortlistRow>& rows) {
+  ReportLines lines;
+  const Gbk tab = Gbk::Ascii("\t");
+  std::vector<Gbk> titles;
+  for (const ShortlistColumn& c : ShortlistColumns()) titles.push_back(c.title);
+  lines.push_back(Joined(titles, tab));
+  for (const ShortlistRow& r : rows) {
+    std::vector<Gbk> cells;
+    for (const ShortlistColumn& c : ShortlistColumns()) cells.push_back(c.text(r));
+    lines.push_back(Joined(cells, tab));
+  }
+  return lines;
+}
+
+ReportLines ShortlistReport(const std::vector<ShortlistRow>& rows, const ChartFit& chart) {
+  ReportLines lines;
+  lines.push_back(GBK("候选名单（共") + Gbk::Number(static_cast<long long>(rows.size())) + GBK("个名字）"));
+  if (chart.known) {
+    Gbk tally = GBK("八字五行个数：");
+    for (std::size_t e = 0; e < 5; ++e)
+      tally += (e ? Gbk::Ascii(" ") : Gbk()) + FiveElements()[e] + Gbk::Number(chart.counts[e]);
+    lines.push_back(tally);
+    lines.push_back(GBK("喜用神：") + chart.weak);
+  } else {
+    lines.push_back(GBK("喜用神：未知（") + chart.message + GBK("）"));
+  }
+  const auto& columns = ShortlistColumns();
+  const Gbk indent = Gbk::Ascii("    ");
+  constexpr std::size_t kLineBytes = 76;
+  int n = 0;
+  for (const ShortlistRow& r : rows) {
+    lines.push_back(Gbk());
+    lines.push_back(Gbk::Number(++n) + Gbk::Ascii(". ") + columns[0].text(r));
+    // Every further column as "title：text", as many to a line as fit, the grids,
+    // the score and the hints each beginning a line; a column added later shows too.
+    Gbk line = indent;
+    for (std::size_t c = 1; c < columns.size(); ++c) {
+      const Gbk text = columns[c].text(r);
+      const Gbk part = columns[c].title + GBK("：") + (text.empty() ? GBK("无") : text);
+      const bool starts_line =
+          columns[c].title == GBK("天格") || columns[c].title == GBK("综合评分") || columns[c].title == GBK("音律提示");
+      if (line.size() > indent.size() && (starts_line || line.size() + 2 + part.size() > kLineBytes)) {
+        lines.push_back(line);
+        line = indent;
+      }
+      line += (line.size() > indent.size() ? Gbk::Ascii("  ") : Gbk()) + part;
+    }
+    lines.push_back(line);
+    if (!r.values.verdict.empty()) lines.push_back(indent + r.values.verdict);
+  }
+  return lines;
+}
+
+}  // namespace mirevo

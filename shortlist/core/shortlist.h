@@ -1,0 +1,101 @@
+// The shortlist (候选名单): names gathered from runs and analyses, compared side
+// by side with their readings, grids, score and how their elements suit the
+// birth chart. The rows, their columns and the table as text lines.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/core/name_values.h"
+#include "app/core/birth_moment.h"
+#include "app/core/gbk.h"
+#include "app/core/report_file.h"
+#include "data/core/refdb.h"
+#include "shortlist/core/pinyin.h"
+
+namespace mirevo {
+
+struct Candidate {
+  Gbk surname;
+  Gbk given;
+  Gbk FullName() const { return surname + given; }
+  friend bool operator==(const Candidate&, const Candidate&) = default;
+};
+
+// A candidate from a typed full name (or a listed one such as 张伟明(95分): the
+// part from the first "(" on is dropped). A blank inside marks the split
+// (欧阳 明); otherwise `surname_hint` (the workbench's surname) when the name
+// begins with it and goes on, a compound surname (欧阳, 司马 …) for three or four
+// characters, and else one surname character for two or three characters, two
+// for four. std::nullopt for anything but two to four Chinese characters.
+std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint = Gbk());
+
+// What the shortlist knows of the birth chart of the workbench's birth data.
+struct ChartFit {
+  bool known = false;             // false: the birth data give no chart; `message` says why
+  Gbk message;
+  std::array<int, 5> counts{};    // the tally of 金 木 水 火 土
+  Gbk weak;                       // the recommended elements (喜用神), 金 木 水 火 土 order
+};
+ChartFit ChartFitOf(const BirthMoment& birth);
+
+struct ShortlistRow {
+  Candidate name;
+  NameValues values;
+  // Per character of the full name: the reading (numbered; empty when unknown)
+  // and the common readings when there are several.
+  std::vector<std::string> readings;
+  std::vector<std::vector<std::string>> several;
+  Gbk pinyin;                      // tone-marked, one syllable per character, blank-separated
+  std::vector<Gbk> given_elements; // element of each given-name character (empty when unknown)
+  // How many given-name elements are recommended; -1 when no chart is known.
+  int matches = -1;
+  Gbk match_text;                  // 火√土×, empty without a chart
+  std::vector<Gbk> hints;          // sound hints
+};
+
+// The characters of a text, two bytes each.
+std::vector<Gbk> CharactersOf(const Gbk& text);
+
+// 火√土× for the given-name elements against the recommended ones; sets `matches`.
+Gbk ElementMatchText(const std::vector<Gbk>& elements, const Gbk& weak, int& matches);
+
+// The sound hints of a name: all syllables on one tone; a given-name syllable with
+// the initial or the final of a surname syllable; a given-name character with
+// several common readings. `surname_chars` is the number of surname characters.
+std::vector<Gbk> SoundHints(const std::vector<Gbk>& chars, const std::vector<std::string>& readings,
+                            const std::vector<std::vector<std::string>>& several, std::size_t surname_chars);
+
+// Makes rows; keeps one connection to Dazezed.dll for its lookups.
+class ShortlistMaker {
+ public:
+  ShortlistMaker();
+  // std::nullopt when a part is empty.
+  std::optional<ShortlistRow> Row(const Candidate& name, const ChartFit& chart);
+  // Re-weighs a row against another chart.
+  static void Refit(ShortlistRow& row, const ChartFit& chart);
+
+ private:
+  Connection connection_;
+  Query query_;
+  PinyinLookup pinyin_;
+};
+
+// The columns of the table, in order. A column has a title, a text and, for the
+// number columns, a number to sort by.
+struct ShortlistColumn {
+  Gbk title;
+  Gbk (*text)(const ShortlistRow&);
+  std::optional<double> (*number)(const ShortlistRow&);  // nullptr for a text column
+};
+const std::vector<ShortlistColumn>& ShortlistColumns();
+
+// The table as tab-separated lines: the titles, then one line per row.
+ReportLines ShortlistTable(const std::vector<ShortlistRow>& rows);
+
+// The comparison as a report for saving and printing.
+ReportLines ShortlistReport(const std::vector<ShortlistRow>& rows, const ChartFit& chart);
+
+}  // namespace mirevo

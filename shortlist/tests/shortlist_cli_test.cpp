@@ -1,0 +1,99 @@
+// mirevo-cli compare, and --format json of analyse and chart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cli/tests/cli_runner.h"
+
+namespace mirevo {
+namespace {
+
+using testing::RunCli;
+
+TEST(CompareCli, TheTableWithAHeaderAndOneNameALine) {
+  const auto r = RunCli({"compare", "--year", "2010", "--month", "05", "--day", "01", "--hour", "午 12", "张伟明",
+                         "欧阳明", "张伟明(95分)"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto lines = r.lines();
+  ASSERT_EQ(lines.size(), 3u);  // the repeated name is listed once
+  EXPECT_EQ(lines[0], "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示");
+  EXPECT_EQ(lines[1].substr(0, lines[1].find('\t', lines[1].find('\t') + 1)), "张伟明\tzhāng wěi míng");
+  EXPECT_EQ(lines[2].substr(0, lines[2].find('\t')), "欧阳明");
+  for (const auto& l : lines) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 12) << l;
+}
+
+TEST(CompareCli, JsonHasTheSameNamesAndTheChart) {
+  const auto r = RunCli({"compare", "--format", "json", "--surname", "张王", "张王明", "李家乐"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"chart\": {"), std::string::npos);
+  EXPECT_NE(r.out.find("\"recommended\": ["), std::string::npos);
+  EXPECT_NE(r.out.find("\"surname\": \"张王\""), std::string::npos);  // split as --surname says
+  EXPECT_NE(r.out.find("\"name\": \"李家乐\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"拼音\": \"lǐ jiā lè\""), std::string::npos);
+  EXPECT_EQ(r.out.front(), '{');
+  EXPECT_EQ(r.out.substr(r.out.size() - 2), "}\n");
+}
+
+TEST(CompareCli, BadInputs) {
+  struct Case {
+    std::vector<std::string> args;
+    int exit;
+    const char* err;
+  } cases[] = {
+      {{"compare"}, 2, "give at least one name"},
+      {{"compare", "--format", "xml", "张伟"}, 2, "--format is text or json"},
+      {{"compare", "张"}, 1, "不是二到四个汉字的姓名"},
+      {{"compare", "--month", "02", "--day", "30", "张伟"}, 1, "不是有效的日期"},
+      {{"compare", "--sex", "x", "张伟"}, 2, "--sex is 男 or 女"},
+  };
+  for (const Case& c : cases) {
+    const auto r = RunCli(c.args);
+    EXPECT_EQ(r.exit_code, c.exit) << r.err;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+}
+
+TEST(AnalyseCli, JsonHasTheValuesBehindTheReport) {
+  const auto text = RunCli({"analyse", "--surname", "张", "--given", "伟明", "--today", "2020-01-01"});
+  const auto json = RunCli({"analyse", "--surname", "张", "--given", "伟明", "--today", "2020-01-01", "--format", "json"});
+  ASSERT_EQ(json.exit_code, 0) << json.err;
+  // The report's score is the JSON's score.
+  const std::string score_line = text.lines().at(5);  // after the five header lines
+  ASSERT_EQ(score_line.rfind("综合评分: ", 0), 0u) << score_line;
+  const std::string score = score_line.substr(std::string("综合评分: ").size(),
+                                              score_line.size() - std::string("综合评分: ").size() - std::string("分").size());
+  EXPECT_NE(json.out.find("\"score\": " + score + ","), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"天格\": {"), std::string::npos);
+  EXPECT_NE(json.out.find("\"talents\": \""), std::string::npos);
+  EXPECT_NE(json.out.find("\"verdict\": \"【总评及建议】"), std::string::npos);
+  EXPECT_NE(json.out.find("\"birth_header\": [\n    \"张伟明,您今年:40岁\""), std::string::npos) << json.out;
+
+  const auto refused = RunCli({"analyse", "--surname", "张", "--format", "json"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.err.find("名不能为空!"), std::string::npos);
+}
+
+TEST(ChartCli, JsonHasPillarsTallyAndLuck) {
+  const auto r = RunCli({"chart", "--surname", "张", "--year", "2010", "--month", "02", "--day", "14", "--hour", "辰 8",
+                         "--format", "json"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto text = RunCli({"chart", "--surname", "张", "--year", "2010", "--month", "02", "--day", "14", "--hour",
+                            "辰 8", "--today", "2020-01-01"});
+  // The pillars of the report's 八字 line.
+  std::string pillars;
+  for (const auto& l : text.lines())
+    if (l.rfind("八字：", 0) == 0) pillars = l;
+  ASSERT_FALSE(pillars.empty());
+  const std::string year = pillars.substr(std::string("八字：").size(), 6);
+  EXPECT_NE(r.out.find("\"year\": \"" + year + "\""), std::string::npos) << r.out;
+  for (const char* key : {"\"ten_gods\"", "\"hidden_stems\"", "\"tally\"", "\"recommended\"", "\"luck\"",
+                          "\"start_age\"", "\"sound_elements\""})
+    EXPECT_NE(r.out.find(key), std::string::npos) << key;
+  const auto refused = RunCli({"chart", "--format", "json"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.err.find("姓不能为空!"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mirevo

@@ -1,0 +1,204 @@
+#include "shortlist/core/shortlist.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "analysis/tests/analysis_fixture.h"
+#include "chart/core/chart_report.h"
+#include "data/core/refdb.h"
+
+namespace mirevo {
+namespace {
+
+std::optional<Candidate> Split(const char* typed, const char* hint = "") {
+  return SplitFullName(Gbk::FromUtf8(typed), Gbk::FromUtf8(hint));
+}
+
+Candidate Name(const char* surname, const char* given) { return {Gbk::FromUtf8(surname), Gbk::FromUtf8(given)}; }
+
+TEST(SplitFullName, WhereTheSurnameEnds) {
+  struct Case {
+    const char* typed;
+    const char* hint;
+    std::optional<Candidate> expected;
+  } cases[] = {
+      {"张伟明", "", Name("张", "伟明")},
+      {"张明", "", Name("张", "明")},
+      {"欧阳明", "", Name("欧阳", "明")},         // compound surname
+      {"欧阳明明", "", Name("欧阳", "明明")},
+      {"张王明明", "", Name("张王", "明明")},     // four characters: two and two
+      {"张王明", "张王", Name("张王", "明")},     // the workbench's surname decides
+      {"欧阳明", "欧", Name("欧", "阳明")},
+      {"张伟明(95分)", "", Name("张", "伟明")},   // a listed name with its score
+      {"  张伟明  ", "", Name("张", "伟明")},
+      {"欧 阳明", "", Name("欧", "阳明")},        // a blank marks the split
+      {"张", "", std::nullopt},
+      {"张伟明明明", "", std::nullopt},
+      {"zhang", "", std::nullopt},
+      {"张a", "", std::nullopt},
+      {"", "", std::nullopt},
+      {"张伟明明 明", "", std::nullopt},          // a part of three characters
+      {"张伟", "张伟", Name("张", "伟")},         // the hint would leave nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::optional<Candidate> got = Split(c.typed, c.hint);
+    ASSERT_EQ(got.has_value(), c.expected.has_value());
+    if (got) {
+      EXPECT_EQ(got->surname.ToUtf8(), c.expected->surname.ToUtf8());
+      EXPECT_EQ(got->given.ToUtf8(), c.expected->given.ToUtf8());
+    }
+  }
+}
+
+TEST(ElementMatch, MarksEachGivenElement) {
+  int matches = -1;
+  EXPECT_EQ(ElementMatchText({GBK("木"), GBK("火")}, GBK("火土"), matches), GBK("木×火√"));
+  EXPECT_EQ(matches, 1);
+  EXPECT_EQ(ElementMatchText({GBK("火"), GBK("土")}, GBK("火土"), matches), GBK("火√土√"));
+  EXPECT_EQ(matches, 2);
+  EXPECT_EQ(ElementMatchText({GBK("金")}, GBK("木水火土"), matches), GBK("金×"));
+  EXPECT_EQ(matches, 0);
+  // An unknown element is neither; the byte pair across two characters is no element.
+  EXPECT_EQ(ElementMatchText({Gbk(), GBK("木")}, GBK("木"), matches), GBK("？木√"));
+  EXPECT_EQ(matches, 1);
+}
+
+std::vector<Gbk> Chars(const char* utf8) { return CharactersOf(Gbk::FromUtf8(utf8)); }
+
+std::vector<std::string> Hints(const char* name, std::vector<std::string> readings,
+                               std::vector<std::vector<std::string>> several, std::size_t surname_chars = 1) {
+  several.resize(readings.size());
+  std::vector<std::string> out;
+  for (const Gbk& h : SoundHints(Chars(name), readings, several, surname_chars)) out.push_back(h.ToUtf8());
+  return out;
+}
+
+TEST(SoundHints, ToneInitialFinalAndSeveralReadings) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Hints("王明", {"wang2", "ming2"}, {}), V{"声调相同(都是二声)"});
+  EXPECT_EQ(Hints("张伟明", {"zhang1", "wei3", "ming2"}, {}), V{});
+  EXPECT_EQ(Hints("张章", {"zhang1", "zhang1"}, {}), (V{"声调相同(都是一声)", "章与姓同声母zh", "章与姓同韵母"}));
+  EXPECT_EQ(Hints("李乐", {"li3", "le4"}, {{}, {"le4", "yue4"}}), (V{"乐与姓同声母l", "乐是多音字(lè/yuè)"}));
+  // The final in its full form: 英 ying and 明 ming share ing; 伟 wei and 贵 gui share uei.
+  EXPECT_EQ(Hints("明英", {"ming2", "ying1"}, {}), V{"英与姓同韵母"});
+  EXPECT_EQ(Hints("贵伟", {"gui4", "wei3"}, {}), V{"伟与姓同韵母"});
+  // y and w are no initials: 杨 yang and 一 yi do not share one.
+  EXPECT_EQ(Hints("杨一", {"yang2", "yi1"}, {}), V{});
+  // Two surname characters: either may be repeated; the surname's own readings are not hinted.
+  EXPECT_EQ(Hints("欧阳洋", {"ou1", "yang2", "yang2"}, {{"ou1", "ou3"}}, 2), V{"洋与姓同韵母"});
+  // A doubled character says each thing once.
+  EXPECT_EQ(Hints("李乐乐", {"li3", "le4", "le4"}, {{}, {"le4", "yue4"}, {"le4", "yue4"}}),
+            (V{"乐与姓同声母l", "乐是多音字(lè/yuè)"}));
+  // An unknown reading takes no part, and spoils no tone test.
+  EXPECT_EQ(Hints("王龘", {"wang2", ""}, {}), V{});
+  EXPECT_EQ(Hints("王", {"wang2"}, {}), V{});
+}
+
+class ShortlistRowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::WriteDatabase(tmp_ / "Dazezed.dll",
+                           testing::AnalysisDictionarySql() +
+                               "INSERT INTO pinyin VALUES ('李','li3','','');"
+                               "INSERT INTO pinyin VALUES ('家','jia1','','');"
+                               "INSERT INTO pinyin VALUES ('乐','le4','le4 yue4','yue4');"
+                               "INSERT INTO pinyin VALUES ('王','wang2','wang2 wang4','');"
+                               "INSERT INTO pinyin VALUES ('明','ming2','','');"
+                               "INSERT INTO pinyin VALUES ('欧','ou1','','');"
+                               "INSERT INTO pinyin VALUES ('阳','yang2','','');");
+    testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql());
+    SetDataFolder(tmp_.path());
+  }
+  testing::TempFolder tmp_;
+};
+
+ChartFit Fit(const char* weak) {
+  ChartFit f;
+  f.known = true;
+  f.weak = Gbk::FromUtf8(weak);
+  return f;
+}
+
+TEST_F(ShortlistRowTest, ARowHasEveryColumn) {
+  ShortlistMaker maker;
+  const ShortlistRow row = *maker.Row(Name("李", "家乐"), Fit("火土"));
+  std::vector<std::string> cells;
+  for (const ShortlistColumn& c : ShortlistColumns()) cells.push_back(c.text(row).ToUtf8());
+  EXPECT_EQ(cells, (std::vector<std::string>{"李家乐", "lǐ jiā lè", "7 10 5", "8", "17", "15", "22", "6", "金金土",
+                                              "84", "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)"}));
+  EXPECT_EQ(row.matches, 1);
+  EXPECT_EQ(ShortlistColumns()[9].number(row), 84);
+  EXPECT_EQ(ShortlistColumns()[11].number(row), 1);
+
+  // As a surname 乐 reads yuè; a character without a reading shows a question mark.
+  EXPECT_EQ(maker.Row(Name("乐", "明"), Fit("水"))->pinyin, Gbk::FromUtf8("yuè míng"));
+  EXPECT_EQ(maker.Row(Name("王", "龘"), Fit("水"))->pinyin, Gbk::FromUtf8("wáng ?"));
+  EXPECT_FALSE(maker.Row(Name("王", ""), Fit("水")).has_value());
+}
+
+TEST_F(ShortlistRowTest, WithoutAChartTheMatchIsBlankAndRefitFillsIt) {
+  ShortlistMaker maker;
+  ShortlistRow row = *maker.Row(Name("欧阳", "明"), ChartFit());
+  EXPECT_EQ(row.matches, -1);
+  EXPECT_TRUE(row.match_text.empty());
+  EXPECT_FALSE(ShortlistColumns()[11].number(row).has_value());
+  EXPECT_EQ(row.pinyin, Gbk::FromUtf8("ōu yáng míng"));
+  EXPECT_TRUE(row.hints.empty());
+  ShortlistMaker::Refit(row, Fit("水"));
+  EXPECT_EQ(row.match_text, GBK("水√"));
+}
+
+TEST_F(ShortlistRowTest, TableAndReportLines) {
+  ShortlistMaker maker;
+  const std::vector<ShortlistRow> rows = {*maker.Row(Name("王", "明"), Fit("水")), *maker.Row(Name("李", "家乐"), Fit("水"))};
+  const ReportLines table = ShortlistTable(rows);
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[0].ToUtf8(), "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示");
+  EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)");
+  EXPECT_TRUE(table[2].StartsWith(GBK("李家乐\t")));
+
+  ChartFit fit = Fit("水");
+  fit.counts = {2, 1, 0, 3, 2};
+  const ReportLines report = ShortlistReport(rows, fit);
+  EXPECT_EQ(report[0], GBK("候选名单（共2个名字）"));
+  EXPECT_EQ(report[1], GBK("八字五行个数：金2 木1 水0 火3 土2"));
+  EXPECT_EQ(report[2], GBK("喜用神：水"));
+  EXPECT_EQ(report[3], Gbk());
+  EXPECT_EQ(report[4], GBK("1. 王明"));
+  // Every column with its title, several to a line; an empty one says 无; the
+  // verdict closes the block.
+  EXPECT_EQ(report[5].ToUtf8(), "    拼音：wáng míng  笔画：4 8");
+  EXPECT_EQ(report[6].ToUtf8(), "    天格：5  人格：12  地格：9  总格：12  外格：2  三才：土木水");
+  EXPECT_EQ(report[7].ToUtf8(), "    综合评分：77  名字五行：水  喜用神：水√");
+  EXPECT_EQ(report[8].ToUtf8(), "    音律提示：声调相同(都是二声)");
+  EXPECT_TRUE(report[9].StartsWith(GBK("    【总评及建议】")));
+  EXPECT_EQ(report[10], Gbk());
+  EXPECT_EQ(report[11], GBK("2. 李家乐"));
+
+  const ReportLines unknown = ShortlistReport({}, ChartFit{false, GBK("出生日期有误"), {}, Gbk()});
+  EXPECT_EQ(unknown, (ReportLines{GBK("候选名单（共0个名字）"), GBK("喜用神：未知（出生日期有误）")}));
+}
+
+// The chart's recommendation, from the real databases, is the chart report's.
+TEST(ChartFitOf, AgreesWithTheChartAndRefusesBadDates) {
+  SetDataFolder(testing::BinFolder());
+  BirthMoment b{0, Gbk::Ascii("2010"), Gbk::Ascii("05"), Gbk::Ascii("01"), GBK("午 12"), Gbk::Ascii("30"), GBK("男")};
+  const ChartFit fit = ChartFitOf(b);
+  ASSERT_TRUE(fit.known) << fit.message.ToUtf8();
+  int total = 0;
+  for (int n : fit.counts) total += n;
+  EXPECT_EQ(total, 8);
+  const ChartReport report = PrintChart(ChartRequest{GBK("张"), b}, CivilDate{2020, 1, 1});
+  const Gbk line = GBK("喜用神：") + fit.weak + GBK("，建议你名字五行带：") + fit.weak + GBK("最佳。");
+  EXPECT_NE(std::find(report.lines.begin(), report.lines.end(), line), report.lines.end());
+
+  b.day = Gbk::Ascii("31");
+  b.month = Gbk::Ascii("02");
+  EXPECT_FALSE(ChartFitOf(b).known);
+  EXPECT_FALSE(ChartFitOf(b).message.empty());
+}
+
+}  // namespace
+}  // namespace mirevo

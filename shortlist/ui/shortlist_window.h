@@ -1,0 +1,89 @@
+// The shortlist window (候选名单): names gathered from the workbench and the
+// analysis window, compared side by side. Not modal; the main window keeps one
+// for the whole session and raises it when it is asked for again.
+#pragma once
+
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "analysis/ui/analysis_window.h"
+#include "shortlist/core/shortlist.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+
+namespace mirevo {
+
+struct WorkbenchControls;
+class GridPicture;
+class TallyPicture;
+
+class ShortlistWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ShortlistWindow(const WorkbenchControls& workbench, QWidget* parent);
+  ~ShortlistWindow() override;
+
+  // Adds names that are not listed yet; returns how many were added.
+  int AddNames(const std::vector<Candidate>& names);
+  // Adds listed names such as 张伟明(95分), split with the workbench's surname.
+  int AddListedNames(const QStringList& names);
+  bool Contains(const Candidate& name) const;
+
+  // The rows in the order the table shows them.
+  std::vector<ShortlistRow> RowsInOrder() const;
+  const ChartFit& chart() const { return chart_; }
+
+  // Tests replace the analysis window.
+  using AnalysisOpener = std::function<void(QWidget*, const AnalysisHandOver&)>;
+  static void SetAnalysisOpener(AnalysisOpener opener);
+
+  QLineEdit* NameInput = nullptr;
+  QPushButton* AddButton = nullptr;
+  QTableWidget* Table = nullptr;
+  QPushButton* RemoveButton = nullptr;
+  QPushButton* ClearButton = nullptr;
+  QPushButton* AnalyseButton = nullptr;
+  QPushButton* CopyButton = nullptr;
+  QPushButton* SaveButton = nullptr;
+  QPushButton* PrintButton = nullptr;
+  QPushButton* PageSetupButton = nullptr;
+  QPushButton* CloseButton = nullptr;
+  GridPicture* Grids = nullptr;
+  TallyPicture* Tally = nullptr;
+
+  void AddTyped();        // 加入: the typed full name
+  void RemoveSelected();  // 删除
+  void ClearAll();        // 清空
+  void AnalyseSelected(); // 分析
+  void CopyTable();       // 复制
+  void SaveTable();       // 保存
+  void PrintTable();      // 打印
+  void PageSetup();       // 打印设置 (preview, PDF)
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildControls();
+  void Refit();  // the chart of the workbench's birth data, and every row against it
+  void FillRow(int table_row, const ShortlistRow& row);
+  void SelectionChanged();
+  const ShortlistRow* RowAt(int table_row) const;
+  void FillReportPane();
+
+  const WorkbenchControls& c_;
+  ShortlistMaker maker_;
+  ChartFit chart_;
+  std::vector<ShortlistRow> rows_;  // in the order they came
+  QTextEdit* report_pane_ = nullptr;  // hidden: what 保存 and 打印 take
+  QTimer refit_timer_;
+  bool placed_ = false;
+};
+
+}  // namespace mirevo
