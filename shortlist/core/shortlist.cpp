@@ -5,6 +5,7 @@
 #include "chart/core/chart_report.h"
 #include "chart/core/elements.h"
 #include "data/core/lookups.h"
+#include "data/core/name_source.h"
 #include "refdata/tools/common_surnames.h"
 
 namespace mirevo {
@@ -189,6 +190,12 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
     row.given_elements.push_back(element);
   }
   row.hints = SoundHints(chars, row.readings, row.several, surname.size());
+  try {
+    if (const std::optional<NameSource> source = NameSourceOf(connection_, row.name.given))
+      row.source = SourceText(*source, row.name.given);
+  } catch (const DbError&) {
+    // A dictionary without the source tables: the name simply shows no source.
+  }
   Refit(row, chart);
   return row;
 }
@@ -228,6 +235,7 @@ const std::vector<ShortlistColumn>& ShortlistColumns() {
          return r.matches;
        }},
       {GBK("音律提示"), [](const ShortlistRow& r) { return Joined(r.hints, GBK("；")); }, nullptr},
+      {GBK("出处"), [](const ShortlistRow& r) { return r.source; }, nullptr},
   };
   return columns;
 }
@@ -272,7 +280,8 @@ ReportLines ShortlistReport(const std::vector<ShortlistRow>& rows, const ChartFi
       const Gbk text = columns[c].text(r);
       const Gbk part = columns[c].title + GBK("：") + (text.empty() ? GBK("无") : text);
       const bool starts_line =
-          columns[c].title == GBK("天格") || columns[c].title == GBK("综合评分") || columns[c].title == GBK("音律提示");
+          columns[c].title == GBK("天格") || columns[c].title == GBK("综合评分") || columns[c].title == GBK("音律提示") ||
+          columns[c].title == GBK("出处");
       if (line.size() > indent.size() && (starts_line || line.size() + 2 + part.size() > kLineBytes)) {
         lines.push_back(line);
         line = indent;

@@ -54,6 +54,7 @@ struct ShortlistRow {
   int matches = -1;
   Gbk match_text;                  // 火√土×, empty without a chart
   std::vector<Gbk> hints;          // sound hints
+  Gbk source;                      // the classical line with the name marked and its citation; empty when none
 };
 
 // The characters of a text, two bytes each.

@@ -155,7 +155,7 @@ TEST_F(ShortlistRowTest, TableAndReportLines) {
   const std::vector<ShortlistRow> rows = {*maker.Row(Name("王", "明"), Fit("水")), *maker.Row(Name("李", "家乐"), Fit("水"))};
   const ReportLines table = ShortlistTable(rows);
   ASSERT_EQ(table.size(), 3u);
-  EXPECT_EQ(table[0].ToUtf8(), "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示");
+  EXPECT_EQ(table[0].ToUtf8(), "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处");
   EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)");
   EXPECT_TRUE(table[2].StartsWith(GBK("李家乐\t")));
 
