@@ -126,6 +126,10 @@ int Generate(const std::vector<std::string>& argv, Output& out) {
     std::cerr << "取名中断：读不出“" << sink.unreadable_->ToUtf8() << "”的分数\n";
     return 1;
   }
+  if (outcome.end == RunEnd::kFailed && outcome.data_fault) {
+    std::cerr << "mirevo-cli: " << outcome.error << "\n";
+    return 1;
+  }
   if (outcome.end == RunEnd::kFailed) {
     std::cerr << "取名中断：" << outcome.error << "\n";
     return 1;
