@@ -1,6 +1,8 @@
 // A console reporter that also prints, after all runs, the ratio of each
 // benchmark "Work/<case>" to its "Floor/<case>": how much the real work costs
-// beyond its bare lookups.
+// beyond its bare lookups. The ratio is taken from CPU time, which a machine busy
+// with other work disturbs far less than wall time (both work and floor run on
+// the calling thread alone).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -20,14 +22,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const std::string name = run.benchmark_name();
       const std::size_t slash = name.find('/');
       if (slash == std::string::npos) continue;
-      // Nanoseconds per iteration, whatever unit the benchmark shows.
-      const double ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+      // CPU nanoseconds per iteration, whatever unit the benchmark shows.
+      const double ns = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
       times_[name.substr(slash + 1)][name.substr(0, slash)] = ns;
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-28s %12s %12s %8s\n", "case", "work", "floor", "ratio");
+    std::printf("\n%-28s %12s %12s %8s   (CPU time per run)\n", "case", "work", "floor", "ratio");
     for (const auto& [name, by_kind] : times_) {
       auto work = by_kind.find("Work"), floor = by_kind.find("Floor");
       if (work == by_kind.end() || floor == by_kind.end() || floor->second <= 0) continue;

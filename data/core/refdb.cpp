@@ -16,6 +16,8 @@ namespace {
 
 std::mutex g_folder_mutex;
 std::optional<std::filesystem::path> g_folder;
+// Counts the changes of the folder, so that a thread can keep its file paths.
+std::atomic<unsigned> g_folder_generation{1};
 
 std::string UriOf(const std::filesystem::path& file) {
   std::string uri = "file:";
@@ -176,6 +178,7 @@ std::filesystem::path DataFolder() {
 void SetDataFolder(const std::filesystem::path& folder) {
   std::lock_guard lock(g_folder_mutex);
   g_folder = folder;
+  ++g_folder_generation;
 }
 
 std::filesystem::path PathOf(RefDb db) { return DataFolder() / FileNameOf(db); }
@@ -369,8 +372,9 @@ class CachedConnection {
 
   const FileIdentity& identity() const { return id_; }
 
-  ResultSet Run(const std::string& sql, const std::filesystem::path& file) {
-    auto it = statements_.find(sql);
+  // `sql` is the GBK text of the statement, the key of its prepared form.
+  ResultSet Run(const Gbk& sql, const std::filesystem::path& file) {
+    auto it = statements_.find(sql.bytes());
     if (it == statements_.end()) {
       // Lookups splice their values into the text, so the texts of a long session
       // are many; past the bound the cache starts again.
@@ -378,12 +382,13 @@ class CachedConnection {
         for (auto& [text, stmt] : statements_) sqlite3_finalize(stmt);
         statements_.clear();
       }
+      const std::string text = sql.ToUtf8();
       sqlite3_stmt* stmt = nullptr;
-      const int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+      const int rc = sqlite3_prepare_v3(db_, text.c_str(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
                                         &stmt, nullptr);
       if (rc != SQLITE_OK) ThrowSqlError(db_, file);
       if (!stmt) throw DbError("数据库错误：SQL 语句为空");
-      it = statements_.emplace(sql, stmt).first;
+      it = statements_.emplace(sql.bytes(), stmt).first;
     }
     return RowReader::Read(db_, it->second, file);
   }
@@ -408,11 +413,21 @@ ResultSet RunOneShot(const std::filesystem::path& file, const Gbk& sql) {
   std::unique_ptr<CachedConnection>& slot = t_connections[file.native()];
   if (slot && !(slot->identity() == id)) slot.reset();  // replaced or rewritten: start afresh
   if (!slot) slot = std::make_unique<CachedConnection>(file, id);
-  std::string text = sql.ToUtf8();
-  if (t_recording) t_recording->push_back({file, text});
-  return slot->Run(text, file);
+  if (t_recording) t_recording->push_back({file, sql.ToUtf8()});
+  return slot->Run(sql, file);
 }
 
-ResultSet RunOneShot(RefDb db, const Gbk& sql) { return RunOneShot(PathOf(db), sql); }
+ResultSet RunOneShot(RefDb db, const Gbk& sql) {
+  // The paths of the five files, kept by the thread until the folder changes.
+  thread_local unsigned generation = 0;
+  thread_local std::filesystem::path paths[5];
+  const unsigned now = g_folder_generation.load(std::memory_order_acquire);
+  if (generation != now) {
+    for (RefDb each : {RefDb::Dazezed, RefDb::KelFile, RefDb::KelBirth, RefDb::Dream, RefDb::Tgcode})
+      paths[static_cast<int>(each)] = PathOf(each);
+    generation = now;
+  }
+  return RunOneShot(paths[static_cast<int>(db)], sql);
+}
 
 }  // namespace mirevo
