@@ -81,13 +81,14 @@ void CheckHeaderOrThrow(const std::filesystem::path& file, off_t size) {
   if (fd < 0) throw DataFileError(file, ErrnoReason(errno));
   unsigned char h[100] = {};
   ssize_t got = 0;
+  int read_error = 0;
   while (got < 100) {
     const ssize_t n = ::read(fd, h + got, static_cast<std::size_t>(100 - got));
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) read_error = errno;
     if (n <= 0) break;
     got += n;
   }
-  const int read_error = got < 0 ? errno : 0;
   ::close(fd);
   if (read_error) throw DataFileError(file, ErrnoReason(read_error));
   if (got < 100 || std::memcmp(h, "SQLite format 3", 16) != 0) throw DataFileError(file, "不是数据库文件");
@@ -130,8 +131,7 @@ sqlite3* OpenOrThrow(const std::filesystem::path& file, off_t size, int threadin
   switch (primary) {
     case SQLITE_NOTADB: throw DataFileError(file, "不是数据库文件");
     case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_RANGE: throw DataFileError(file, "文件已损坏");
+    case SQLITE_FORMAT: throw DataFileError(file, "文件已损坏");
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM: throw DataFileError(file, "读取出错（" + message + "）");
