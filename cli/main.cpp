@@ -135,6 +135,11 @@ int main(int argc, char** argv) {
   } catch (const InputError& e) {
     std::cerr << e.what() << "\n";
     return 1;
+  } catch (const mirevo::DataFileError& e) {
+    // A reference file that cannot serve: the file and what is wrong with it, on
+    // one line, whatever the command printed before.
+    std::cerr << "mirevo-cli: " << e.what() << "\n";
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "mirevo-cli: " << e.what() << "\n";
     return 1;
