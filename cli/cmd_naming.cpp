@@ -133,6 +133,7 @@ int Generate(const std::vector<std::string>& argv, Output& out) {
   sink.Finish();
   out.Lines(show == "names" ? sink.names_ : show == "pane" ? sink.pane_ : sink.high_scores_);
   if (sink.unreadable_) return Fail("取名中断：读不出“" + sink.unreadable_->ToUtf8() + "”的分数");
+  if (outcome.end == RunEnd::kFailed && outcome.data_fault) return Fail(outcome.error);
   if (outcome.end == RunEnd::kFailed) return Fail("取名中断：" + outcome.error);
   return 0;
 }

@@ -1,4 +1,6 @@
 // strokes TEXT...: stroke count and element of each character.
+#include <unordered_map>
+
 #include "cli/cli.h"
 #include "data/core/lookups.h"
 #include "data/core/refdb.h"
@@ -18,10 +20,13 @@ int Strokes(const std::vector<std::string>& argv, Output& out) {
   }
   if (characters > 2 * kMaxArgumentCharacters)
     throw InputError("一次最多查" + std::to_string(kMaxArgumentCharacters) + "个字");
-  // The element lookup runs on a connection as the workbench's does; a database
-  // that cannot be read leaves the element empty, as the stroke count becomes 0.
+  // The element lookup runs on a connection as the workbench's does; a query that
+  // fails leaves the element empty, as the stroke count becomes 0. A dictionary
+  // that cannot serve at all is said (DataFileError, exit 1).
   Connection connection(RefDb::Dazezed);
   Query query(connection);
+  // A long text repeats its characters: each is looked up once.
+  std::unordered_map<std::string, Gbk> known;
   for (const std::string& text : args.positionals()) {
     Gbk g = ToGbkArg(text);
     for (std::size_t pos = 1; pos <= g.size();) {
@@ -29,12 +34,19 @@ int Strokes(const std::vector<std::string>& argv, Output& out) {
       std::size_t width = static_cast<unsigned char>(g.bytes()[pos - 1]) >= 0x80 ? 2 : 1;
       Gbk ch = g.Slice(pos, width);
       pos += width;
-      Gbk element;
-      try {
-        element = CharacterElement(query, ch);
-      } catch (const DbError&) {
+      auto it = known.find(ch.bytes());
+      if (it == known.end()) {
+        Gbk element;
+        try {
+          element = CharacterElement(query, ch);
+        } catch (const DataFileError&) {
+          throw;
+        } catch (const DbError&) {
+        }
+        it = known.emplace(ch.bytes(), ch + Gbk::Ascii("\t") + Gbk::Number(StrokeCount(ch)) + Gbk::Ascii("\t") + element)
+                 .first;
       }
-      out.Line(ch + Gbk::Ascii("\t") + Gbk::Number(StrokeCount(ch)) + Gbk::Ascii("\t") + element);
+      out.Line(it->second);
     }
   }
   return 0;

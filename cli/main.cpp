@@ -139,6 +139,10 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const InputError& e) {
     return Fail(e.what());
+  } catch (const mirevo::DataFileError& e) {
+    // A reference file that cannot serve: the file and what is wrong with it, on
+    // one line, whatever the command printed before.
+    return Fail(e.what());
   } catch (const std::exception& e) {
     return Fail(e.what());
   }

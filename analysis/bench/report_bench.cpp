@@ -1,10 +1,16 @@
-// The name report on the built reference databases (build/bin): how many report
-// lines a second BuildNameReport writes, one one-shot query per lookup.
+// The name report on the built reference databases (build/bin).
+//   Work/<case>   BuildNameReport, as the analysis window asks for it;
+//   Floor/<case>  the same lookups on connections already open with their
+//                 statements prepared, and nothing else;
+// and the ratio of the two, printed at the end. WholePane is the whole press of
+// the analysis button; NameScore/10000 scores ten thousand names.
 //   build/bench/analysis_bench   (MIREVO_BIN names another folder of databases)
 #include <benchmark/benchmark.h>
 
 #include "analysis/core/name_analysis.h"
 #include "analysis/core/name_report.h"
+#include "data/bench/query_floor.h"
+#include "data/bench/ratio_reporter.h"
 #include "data/core/refdb.h"
 #include "tests/support/fixture_db.h"
 
@@ -13,9 +19,14 @@ namespace {
 
 void UseBuiltDatabases() { SetDataFolder(testing::BinFolder()); }
 
-void Report(benchmark::State& state, const char* surname, const char* given) {
+struct Name {
+  const char* surname;
+  const char* given;
+};
+
+void Work(benchmark::State& state, Name name) {
   UseBuiltDatabases();
-  const Gbk s = Gbk::FromUtf8(surname), g = Gbk::FromUtf8(given);
+  const Gbk s = Gbk::FromUtf8(name.surname), g = Gbk::FromUtf8(name.given);
   std::size_t lines = 0;
   for (auto _ : state) {
     NameReport r = BuildNameReport(s, g);
@@ -23,13 +34,26 @@ void Report(benchmark::State& state, const char* surname, const char* given) {
     benchmark::DoNotOptimize(r);
   }
   state.counters["lines"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
-  state.counters["reports"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// A stored score (张's best plan) and a computed one (no row in zh).
-BENCHMARK_CAPTURE(Report, stored_score, "张", "智宸");
-BENCHMARK_CAPTURE(Report, computed_score, "张", "一一");
-BENCHMARK_CAPTURE(Report, compound_surname, "欧阳", "明");
+void Floor(benchmark::State& state, Name name) {
+  UseBuiltDatabases();
+  std::vector<RecordedQuery> queries;
+  RecordOneShotQueries(&queries);
+  BuildNameReport(Gbk::FromUtf8(name.surname), Gbk::FromUtf8(name.given));
+  RecordOneShotQueries(nullptr);
+  const bench::QueryFloor floor(queries);
+  for (auto _ : state) benchmark::DoNotOptimize(floor.Replay());
+  state.counters["lookups"] = static_cast<double>(floor.size());
+}
+
+// A stored score (张's best plan), a computed one (no row in zh) and a compound surname.
+#define MIREVO_REPORT_CASE(label, surname, given)                                                 \
+  BENCHMARK_CAPTURE(Work, label, Name{surname, given})->Unit(benchmark::kMicrosecond);            \
+  BENCHMARK_CAPTURE(Floor, label, Name{surname, given})->Unit(benchmark::kMicrosecond)
+MIREVO_REPORT_CASE(stored_score, "张", "智宸");
+MIREVO_REPORT_CASE(computed_score, "张", "一一");
+MIREVO_REPORT_CASE(compound_surname, "欧阳", "明");
 
 void WholePane(benchmark::State& state) {
   UseBuiltDatabases();
@@ -49,9 +73,28 @@ void WholePane(benchmark::State& state) {
   }
   state.counters["lines"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
 }
-BENCHMARK(WholePane);
+BENCHMARK(WholePane)->Unit(benchmark::kMicrosecond);
+
+// Ten thousand given names of two characters from the dictionary, scored one by
+// one with NameScore (the score without the report lines).
+void NameScores(benchmark::State& state) {
+  UseBuiltDatabases();
+  const ResultSet chars = RunOneShot(RefDb::Dazezed, Gbk::Ascii("select zi from word where Aflag is null order by id limit 200"));
+  std::vector<Gbk> given;
+  for (int i = 0; static_cast<int>(given.size()) < 10000; ++i)
+    given.push_back(chars.Text(i % chars.RowCount(), 0) + chars.Text((i / chars.RowCount() + i) % chars.RowCount(), 0));
+  const Gbk surname = GBK("张");
+  for (auto _ : state) {
+    double sum = 0;
+    for (const Gbk& g : given) sum += NameScore(surname, g);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["names/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 10000.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(NameScores)->Name("NameScore/10000")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirevo
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return mirevo::bench::RunWithRatios(argc, argv); }

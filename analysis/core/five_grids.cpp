@@ -100,6 +100,8 @@ double TalentConfigPoints(const TalentConfig& config) {
   try {
     r = RunOneShot(RefDb::KelFile, Gbk::Ascii("Select djc from sancai where title = ") + SqlQuoted(config) +
                                        Gbk::Ascii(" "));
+  } catch (const DataFileError&) {
+    throw;
   } catch (const DbError&) {
     throw AnalysisAborted();
   }
@@ -110,8 +112,11 @@ double TalentConfigPoints(const TalentConfig& config) {
 std::optional<TalentReading> TalentConfigReading(const TalentConfig& config) {
   ResultSet r = RunOneShot(RefDb::KelFile, Gbk::Ascii("Select * from sancai2009 where title = ") + SqlQuoted(config) +
                                                Gbk::Ascii(" limit 1"));
+  // Every column is looked for, also when no row answers: a table without them
+  // cannot serve.
+  auto text = [&](const char* column) { return r.Text(0, r.RequiredColumn(column)).Trimmed(); };
+  for (const char* column : {"yy", "jcy", "jx1", "cgy", "jx2", "rjgx", "jx3", "xg"}) r.RequiredColumn(column);
   if (r.Empty()) return std::nullopt;
-  auto text = [&](const char* column) { return r.Text(0, column).Trimmed(); };
   return TalentReading{text("yy"), text("jcy"), text("jx1"), text("cgy"),
                        text("jx2"), text("rjgx"), text("jx3"), text("xg")};
 }

@@ -59,8 +59,8 @@ inline TalentConfig MakeTalentConfig(const FiveGrids& g) { return MakeTalentConf
 // 7 → 12, any other grade −1.
 double TalentGradePoints(long long grade);
 // Points of a configuration by its grade in table sancai of KelFile.dll; −1 when
-// the table has no row for it. A database error stops the analysis silently
-// (AnalysisAborted).
+// the table has no row for it. A failed query stops the analysis silently
+// (AnalysisAborted); a file or table that cannot serve throws DataFileError.
 double TalentConfigPoints(const TalentConfig& config);
 
 // The reading texts of a configuration (table sancai2009), each trimmed.
@@ -68,7 +68,7 @@ struct TalentReading {
   Gbk yy, jcy, jx1, cgy, jx2, rjgx, jx3, xg;
 };
 // std::nullopt when the table has no row for it. A database error reaches the
-// caller as DbError.
+// caller as DbError (DataFileError when the file, table or a column cannot serve).
 std::optional<TalentReading> TalentConfigReading(const TalentConfig& config);
 
 }  // namespace mirevo

@@ -22,6 +22,8 @@ struct AnalysisOutcome {
   std::string error;
 };
 
+// Throws DataFileError when a reference file cannot serve: no report is made
+// without the data.
 AnalysisOutcome AnalyseName(const AnalysisRequest& request, const CivilDate& today);
 
 }  // namespace mirevo

@@ -106,6 +106,8 @@ NameReport BuildNameReport(const Gbk& surname, const Gbk& given) {
     std::optional<TalentReading> reading;
     try {
       reading = TalentConfigReading(config);
+    } catch (const DataFileError&) {
+      throw;
     } catch (const DbError& e) {
       report.error = e.what();
       return report;

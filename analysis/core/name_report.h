@@ -18,7 +18,8 @@ double ComputedScore(const FiveGrids& grids, double config_points);
 
 // The stored score of the name's stroke combination (table zh) when there is one,
 // otherwise ComputedScore with the configuration's grade from table sancai.
-// Throws AnalysisAborted when that grade cannot be read.
+// Throws AnalysisAborted when that grade cannot be read, DataFileError when a
+// reference file cannot serve.
 double NameScore(const Gbk& surname, const Gbk& given);
 
 // The shortest decimal text of a score: 85, 92.5.
@@ -41,7 +42,9 @@ struct NameReport {
 // The report lines of a name (surname and given name trimmed, one or two
 // characters each). Nothing when either is empty. A database that fails on the
 // three-talent grade gives no lines; one that fails on table 81 ends the lines
-// where it failed; both without a message.
+// where it failed; both without a message. A reference file that cannot serve
+// (missing, damaged, a table or column missing) throws DataFileError instead:
+// no score is given without the data.
 NameReport BuildNameReport(const Gbk& surname, const Gbk& given);
 
 }  // namespace mirevo

@@ -45,11 +45,14 @@ Gbk NumberText(int number, NumberColumn column) {
   ResultSet r;
   try {
     r = RunOneShot(RefDb::KelFile, Gbk("Select * from \"81\" where num = " + std::to_string(number)));
+  } catch (const DataFileError&) {
+    throw;
   } catch (const DbError&) {
     throw AnalysisAborted();
   }
+  const int col = r.RequiredColumn(kColumns[static_cast<std::size_t>(column)]);
   if (r.Empty()) return Gbk::Ascii(" ");
-  return r.Text(0, kColumns[static_cast<std::size_t>(column)]);
+  return r.Text(0, col);
 }
 
 }  // namespace mirevo

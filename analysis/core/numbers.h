@@ -19,7 +19,8 @@ double NumberPoints(int number, GridKind kind);
 enum class NumberColumn : int { kReading = 0, kVerdict = 1, kHint = 2 };
 
 // The stored text of a number, untrimmed; a single blank when the table has no
-// row for it. A database error stops the analysis silently (AnalysisAborted).
+// row for it. A failed query stops the analysis silently (AnalysisAborted); a
+// file, table or column that cannot serve throws DataFileError.
 Gbk NumberText(int number, NumberColumn column);
 
 }  // namespace mirevo

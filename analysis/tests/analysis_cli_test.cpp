@@ -67,12 +67,12 @@ TEST_F(AnalyseCommand, AFailedCheckPrintsItsMessage) {
   }
 }
 
-TEST_F(AnalyseCommand, AFailingReadingTableEndsWithItsError) {
+TEST_F(AnalyseCommand, AMissingReadingTableIsSaidWithoutAReport) {
   testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql() + "DROP TABLE sancai2009;");
   const auto r = Run({"--surname", "李", "--given", "家乐"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.lines().size(), 5u + 12u);
-  EXPECT_NE(r.err.find("sancai2009"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "mirevo-cli: 无法读取数据库文件 " + (tmp_ / "KelFile.dll").string() + "：缺少数据表 sancai2009\n");
 }
 
 TEST_F(AnalyseCommand, BadUsageExitsTwo) {

@@ -192,15 +192,19 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(PaneText(w)[1], QStringLiteral("您出生公历: 1981年02月04日22点05分"));
   }
 
-  void aFailingReadingTableIsReportedWithTheLinesSoFar() {
-    testing::WriteDatabase(tmp_->path() / "KelFile.dll", testing::AnalysisTextsSql() + "DROP TABLE sancai2009;");
+  void aMissingReadingTableIsSaidAndNoReportShown() {
     TFrmmain w;
     w.SetInputs(HandOver(QStringLiteral("家乐")));
     w.RzButton1->click();
+    const QStringList before = PaneText(w);
+    testing::WriteDatabase(tmp_->path() / "KelFile.dll", testing::AnalysisTextsSql() + "DROP TABLE sancai2009;");
+    w.NameB->setText(QStringLiteral("明"));
+    w.RzButton1->click();
     QCOMPARE(g_messages.size(), 1);
-    QVERIFY2(g_messages[0].startsWith(QStringLiteral("error:")), qPrintable(g_messages[0]));
+    QVERIFY2(g_messages[0].startsWith(QStringLiteral("information:")), qPrintable(g_messages[0]));
+    QVERIFY(g_messages[0].contains(QStringLiteral("KelFile.dll")));
     QVERIFY(g_messages[0].contains(QStringLiteral("sancai2009")));
-    QCOMPARE(PaneText(w).size(), 5 + 12);
+    QCOMPARE(PaneText(w), before);  // the last report stays, no new score
   }
 
   void saveProposesTheNameAndAlwaysAppendsTxt() {

@@ -100,11 +100,13 @@ TEST_F(FiveGridsTest, ConfigurationPointsFromTheGradeTable) {
   EXPECT_EQ(TalentConfigPoints(GBK("木木木")), -1);  // a grade outside 1–7
 }
 
-TEST_F(FiveGridsTest, AFailingGradeTableStopsTheAnalysis) {
+TEST_F(FiveGridsTest, AGradeTableThatCannotServeIsSaid) {
   std::filesystem::remove(tmp_ / "KelFile.dll");
-  EXPECT_THROW(TalentConfigPoints(GBK("金金土")), AnalysisAborted);
+  EXPECT_THROW(TalentConfigPoints(GBK("金金土")), DataFileError);
   testing::WriteDatabase(tmp_ / "KelFile.dll", "CREATE TABLE other (x);");
-  EXPECT_THROW(TalentConfigPoints(GBK("金金土")), AnalysisAborted);
+  EXPECT_THROW(TalentConfigPoints(GBK("金金土")), DataFileError);
+  testing::WriteDatabase(tmp_ / "KelFile.dll", "CREATE TABLE sancai (title, grade);");
+  EXPECT_THROW(TalentConfigPoints(GBK("金金土")), DataFileError);
 }
 
 TEST_F(FiveGridsTest, ReadingTextsAreTrimmed) {

@@ -126,10 +126,13 @@ TEST_F(NameReportTest, AStoredScoreIsTheScore) {
   // A stored score needs no grade, so a broken grade table does not matter.
   ChangeTexts("DROP TABLE sancai;");
   EXPECT_EQ(BuildNameReport(GBK("王"), GBK("明")).lines, r.lines);
-  // Without the combination table the score is computed.
-  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::AnalysisDictionarySql() + "DROP TABLE zh;");
+  // Without a row in the combination table the score is computed; without the
+  // table there is no score.
   ChangeTexts("");
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::AnalysisDictionarySql() + "DELETE FROM zh;");
   EXPECT_EQ(NameScore(GBK("王"), GBK("明")), 58);
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::AnalysisDictionarySql() + "DROP TABLE zh;");
+  EXPECT_THROW(NameScore(GBK("王"), GBK("明")), DataFileError);
 }
 
 TEST_F(NameReportTest, WithoutAReadingOneSeparatorLeadsToTheHints) {
@@ -147,24 +150,17 @@ TEST_F(NameReportTest, WithoutAReadingOneSeparatorLeadsToTheHints) {
   EXPECT_EQ(r.lines[23], Gbk::FromUtf8(kSeparator));
 }
 
-TEST_F(NameReportTest, FailingTablesEndTheReportWhereTheyFail) {
-  ChangeTexts("DROP TABLE sancai;");  // the grade comes before any line
-  NameReport r = BuildNameReport(GBK("李"), GBK("家乐"));
-  EXPECT_TRUE(r.lines.empty());
-  EXPECT_EQ(r.error, "");
-  EXPECT_THROW(NameScore(GBK("李"), GBK("家乐")), AnalysisAborted);
-
-  ChangeTexts("DROP TABLE \"81\";");  // the first number text
-  r = BuildNameReport(GBK("李"), GBK("家乐"));
-  EXPECT_EQ(r.lines, Utf8Lines({"综合评分: 84分", kSeparator,
-                                "【天格8的解析】：天格数是先祖留传下来的，其数理对人影响不大。"}));
-  EXPECT_EQ(r.error, "");
-
-  ChangeTexts("DROP TABLE sancai2009;");  // reported, after the five readings
-  r = BuildNameReport(GBK("李"), GBK("家乐"));
-  EXPECT_EQ(r.lines.size(), 12u);
-  EXPECT_EQ(r.lines.back(), GBK("数6（吉6）"));
-  EXPECT_NE(r.error.find("sancai2009"), std::string::npos) << r.error;
+TEST_F(NameReportTest, ATableThatCannotServeGivesNoReport) {
+  for (const char* table : {"sancai", "\"81\"", "sancai2009"}) {
+    ChangeTexts(std::string("DROP TABLE ") + table + ";");
+    try {
+      BuildNameReport(GBK("李"), GBK("家乐"));
+      ADD_FAILURE() << table;
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.file().filename(), "KelFile.dll");
+      EXPECT_NE(e.reason().find("缺少数据表"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(NameReportTest, AnEmptyPartGivesNoReport) {

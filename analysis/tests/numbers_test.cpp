@@ -76,11 +76,15 @@ TEST_F(NumberTextTest, StoredTextsUntrimmedAndABlankWithoutARow) {
   }
 }
 
-TEST_F(NumberTextTest, AFailingTableStopsTheAnalysis) {
+TEST_F(NumberTextTest, ATableThatCannotServeIsSaid) {
   testing::WriteDatabase(tmp_ / "KelFile.dll", "CREATE TABLE sancai (title, djc);");
-  EXPECT_THROW(NumberText(8, NumberColumn::kReading), AnalysisAborted);
+  EXPECT_THROW(NumberText(8, NumberColumn::kReading), DataFileError);
+  // A column the report prints is missing, also for a number without a row.
+  testing::WriteDatabase(tmp_ / "KelFile.dll", "CREATE TABLE \"81\" (num, yy, jx, hint, content);");
+  EXPECT_THROW(NumberText(8, NumberColumn::kHint), DataFileError);
+  EXPECT_EQ(NumberText(8, NumberColumn::kReading), Gbk::Ascii(" "));
   std::filesystem::remove(tmp_ / "KelFile.dll");
-  EXPECT_THROW(NumberText(8, NumberColumn::kHint), AnalysisAborted);
+  EXPECT_THROW(NumberText(8, NumberColumn::kHint), DataFileError);
 }
 
 }  // namespace

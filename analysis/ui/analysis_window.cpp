@@ -14,6 +14,7 @@
 #include "app/ui/byte_limited_edit.h"
 #include "app/ui/messages.h"
 #include "app/ui/qtgbk.h"
+#include "data/core/refdb.h"
 #include "app/ui/report_output.h"
 #include "app/workbench/workbench_controls.h"
 
@@ -194,7 +195,14 @@ void TFrmmain::FormShow() {
 void TFrmmain::RzButton1Click() {
   const std::optional<AnalysisRequest> request = ReadRequest(this);
   if (!request) return;
-  const AnalysisOutcome outcome = AnalyseName(*request, Clock()());
+  AnalysisOutcome outcome;
+  try {
+    outcome = AnalyseName(*request, Clock()());
+  } catch (const DataFileError& e) {
+    // No score without the data: the message, and the pane stays as it was.
+    ShowInformation(this, ToQString(std::string(e.what())));
+    return;
+  }
   if (!outcome.message.empty()) {
     ShowInformation(this, outcome.message);
     return;

@@ -1,8 +1,25 @@
 #include "chart/core/bone_weight.h"
 
+#include <cmath>
+#include <string>
+
 #include "data/core/refdb.h"
 
 namespace mirevo {
+namespace {
+
+// No single weight of the tables reaches 10 两, and the weight code has one digit
+// for the 两: anything outside is damaged data, not a weight.
+constexpr double kMaxWeight = 10;
+
+double CheckedWeight(const ResultSet& r) {
+  const double w = r.Real(0, 0);
+  if (!std::isfinite(w) || w < 0 || w >= kMaxWeight)
+    throw DataFileError(r.file(), "骨重 " + FormatReal(w) + " 不在 0–10 两之内，数据已损坏");
+  return w;
+}
+
+}  // namespace
 
 Gbk BoneWeightCode(double total) {
   const Gbk text = RealText(total);
@@ -11,7 +28,6 @@ Gbk BoneWeightCode(double total) {
 }
 
 Gbk BoneWeightLine(const Gbk& year, const Gbk& month, const Gbk& day, const Gbk& hour, int mode) {
-  Connection dream(RefDb::Dream);
   const struct {
     const char* sql;
     const Gbk& key;
@@ -20,10 +36,11 @@ Gbk BoneWeightLine(const Gbk& year, const Gbk& month, const Gbk& day, const Gbk&
                {"Select weight from chenggu3 where day2 =", day},
                {"Select weight from chenggu4 where time =", hour}};
   double total = 0;
-  for (const auto& part : parts) total += dream.Run(Gbk::Ascii(part.sql) + SqlQuoted(part.key)).Real(0, 0);
+  for (const auto& part : parts) total += CheckedWeight(RunOneShot(RefDb::Dream, Gbk::Ascii(part.sql) + SqlQuoted(part.key)));
+  if (total >= kMaxWeight) throw DataFileError(PathOf(RefDb::Dream), "骨重之和 " + FormatReal(total) + " 超过 10 两，数据已损坏");
 
   const Gbk code = BoneWeightCode(total);
-  const ResultSet reading = dream.Run(Gbk::Ascii("Select content,content2 from chenggu where weight =") + SqlQuoted(code));
+  const ResultSet reading = RunOneShot(RefDb::Dream, Gbk::Ascii("Select content,content2 from chenggu where weight =") + SqlQuoted(code));
   if (reading.Empty()) return Gbk();
   switch (mode) {
     case kBoneWeightTotal: {

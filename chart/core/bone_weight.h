@@ -18,7 +18,8 @@ Gbk BoneWeightCode(double total);
 //   mode 0: 你的骨重为：4两2钱 (no 钱 part for a whole 两),
 //   mode 1: 骨重诗评：<verse>,  mode 2: 骨重解评：<commentary>.
 // A key without a row weighs 0; without a reading for the code the line is empty.
-// A query that cannot be run (missing file or table) throws DbError.
+// A query that cannot be run throws DbError; a file or table that cannot serve,
+// or a weight outside 0–10 两, DataFileError.
 Gbk BoneWeightLine(const Gbk& year, const Gbk& month, const Gbk& day, const Gbk& hour, int mode);
 
 }  // namespace mirevo

@@ -188,6 +188,8 @@ ChartReport PrintChart(const ChartRequest& request, const CivilDate& today) {
               hour = Gbk::Number(b.hour);
     for (int mode : {kBoneWeightTotal, kBoneWeightVerse, kBoneWeightCommentary})
       lines.push_back(BoneWeightLine(year, month, day, hour, mode));
+  } catch (const DataFileError&) {
+    throw;
   } catch (const DbError&) {
     // Without the bone-weight tables the chart ends here, silently.
     report.outcome = ChartReport::kCutShort;

@@ -51,6 +51,8 @@ bool IsBeforeJieMoment(int year, DateValue moment) {
     if (r.RowCount() != 1) return false;
     const std::optional<DateValue> term = ParseDateTime(r.Text(0, 0).Trimmed().bytes());
     return term && Seconds(*term) > Seconds(moment);
+  } catch (const DataFileError&) {
+    throw;
   } catch (const DbError&) {
     return false;
   }

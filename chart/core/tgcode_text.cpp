@@ -7,6 +7,8 @@ namespace mirevo {
 Gbk TgcodeText(const Gbk& sql) {
   try {
     return RunOneShot(RefDb::Tgcode, sql).Text(0, 0).Trimmed();
+  } catch (const DataFileError&) {
+    throw;
   } catch (const DbError&) {
     return Gbk();
   }

@@ -28,9 +28,12 @@ TEST_F(Annotations, TenGodsAndSoundElementsAreLookedUpTrimmed) {
   EXPECT_EQ(U(SoundElementOf(G("甲' or '1'='1"))), "");
 }
 
-TEST_F(Annotations, WithoutTheDatabaseTheAnswersAreEmpty) {
+TEST_F(Annotations, WithoutRowsTheAnswersAreEmptyWithoutTheFileItIsSaid) {
   EXPECT_EQ(TenGodOf(G("甲"), G("丙")), Gbk());
   EXPECT_EQ(SoundElementOf(G("甲子")), Gbk());
+  std::filesystem::remove(tmp_ / "Tgcode.dll");
+  EXPECT_THROW(TenGodOf(G("甲"), G("丙")), DataFileError);
+  EXPECT_THROW(SoundElementOf(G("甲子")), DataFileError);
 }
 
 TEST_F(Annotations, TheHiddenStemTable) {

@@ -54,9 +54,21 @@ TEST_F(BoneWeight, WithoutAReadingForTheCodeEveryLineIsEmpty) {
 
 TEST_F(BoneWeight, ATableThatCannotBeReadIsAnError) {
   std::filesystem::remove(tmp_ / "dream.dll");
-  EXPECT_THROW(Line("1984", "1", "1", "0", 0), DbError);
+  EXPECT_THROW(Line("1984", "1", "1", "0", 0), DataFileError);
   testing::WriteDatabase(tmp_ / "dream.dll", "CREATE TABLE chenggu1 (year TEXT, weight REAL);");
-  EXPECT_THROW(Line("1984", "1", "1", "0", 0), DbError);
+  EXPECT_THROW(Line("1984", "1", "1", "0", 0), DataFileError);
+}
+
+TEST_F(BoneWeight, AWeightNoTableHoldsIsDamagedData) {
+  for (const char* weight : {"-0.5", "10", "1e300"}) {
+    WriteDream(std::string("INSERT INTO chenggu1 VALUES ('1984',") + weight + ");");
+    EXPECT_THROW(Line("1984", "1", "1", "0", 0), DataFileError) << weight;
+  }
+  // Four weights each below 10 两 that sum to 10 or more cannot be coded either.
+  WriteDream(
+      "INSERT INTO chenggu1 VALUES ('1984',3);INSERT INTO chenggu2 VALUES ('1',3);"
+      "INSERT INTO chenggu3 VALUES ('1',3);INSERT INTO chenggu4 VALUES ('0',3);");
+  EXPECT_THROW(Line("1984", "1", "1", "0", 0), DataFileError);
 }
 
 }  // namespace

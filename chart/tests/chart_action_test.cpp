@@ -141,15 +141,18 @@ class ChartActionTest : public QObject {
     QCOMPARE(NoteWindows().size(), 1);
   }
 
-  void withoutTheBoneWeightTablesNoNoteOpens() {
+  void withoutItsDatabasesThereIsNoChartAndTheCauseIsSaid() {
     testing::TempFolder empty;
     SetDataFolder(empty.path());
     Workbench w;
+    w.c.REbazi->setPlainText(QStringLiteral("previous chart"));
     w.c.Xing->setText(QStringLiteral("张"));
     PrintChart(&w.window, w.c);
-    QVERIFY(g_messages.isEmpty());
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY2(g_messages[0].startsWith(QStringLiteral("information:")), qPrintable(g_messages[0]));
+    QVERIFY(g_messages[0].contains(QStringLiteral("Tgcode.dll")));
     QCOMPARE(NoteWindows().size(), 0);
-    QVERIFY(w.c.REbazi->toPlainText().endsWith(QStringLiteral("袁天罡称骨算命：")));
+    QCOMPARE(w.c.REbazi->toPlainText(), QStringLiteral("previous chart"));
   }
 };
 

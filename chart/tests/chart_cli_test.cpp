@@ -58,13 +58,12 @@ TEST(ChartCli, FailedChecksAndBadUsage) {
   }
 }
 
-TEST(ChartCli, AChartCutShortPrintsWhatItHasAndFails) {
+TEST(ChartCli, WithoutItsDatabasesThereIsNoChart) {
   testing::TempFolder empty;
   auto r = RunCli({"--data", empty.path().string(), "chart", "--surname", "张"});
   EXPECT_EQ(r.exit_code, 1);
-  ASSERT_FALSE(r.lines().empty());
-  EXPECT_EQ(r.lines().back(), "袁天罡称骨算命：");
-  EXPECT_NE(r.err.find("dream.dll"), std::string::npos);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "mirevo-cli: 无法读取数据库文件 " + (empty / "Tgcode.dll").string() + "：文件不存在\n");
 }
 
 TEST(ChartCli, ElementLookup) {

@@ -27,10 +27,15 @@ inline const char* kDreamSchema =
     "CREATE TABLE chenggu4 (time TEXT, weight REAL);"
     "CREATE TABLE chenggu (weight TEXT, content TEXT, content2 TEXT);";
 
-// Each test reads the databases of its own empty folder unless it writes some.
+// Each test reads the databases of its own folder: both chart databases with
+// their tables and no rows, unless the test writes others.
 class ChartFolder : public ::testing::Test {
  protected:
-  void SetUp() override { SetDataFolder(tmp_.path()); }
+  void SetUp() override {
+    SetDataFolder(tmp_.path());
+    WriteTgcode("");
+    WriteDream("");
+  }
   void WriteTgcode(const std::string& rows) { WriteDatabase(tmp_ / "Tgcode.dll", std::string(kTgcodeSchema) + rows); }
   void WriteDream(const std::string& rows) { WriteDatabase(tmp_ / "dream.dll", std::string(kDreamSchema) + rows); }
   TempFolder tmp_;

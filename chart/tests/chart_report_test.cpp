@@ -122,12 +122,28 @@ TEST_F(ChartChecks, TheAgeCountsWholeCalendarYears) {
     EXPECT_EQ(U(PrintChart(Request("张", 0, "2023", month, "15", "子 0"), {2024, 3, 1}).lines[1]), "年龄：1岁") << month;
 }
 
-TEST_F(ChartChecks, WithoutAnyDatabaseTheChartStopsAtTheBoneWeight) {
+TEST_F(ChartChecks, WithoutAReadableDatabaseThereIsNoChart) {
+  for (const char* file : {"Tgcode.dll", "dream.dll"}) {
+    testing::TempFolder other;
+    SetDataFolder(other.path());
+    testing::WriteDatabase(other / "Tgcode.dll", testing::kTgcodeSchema);
+    testing::WriteDatabase(other / "dream.dll", testing::kDreamSchema);
+    std::filesystem::remove(other / file);
+    try {
+      PrintChart(Request("张", 0, "2000", "01", "01", "午 12", "00"), kToday);
+      ADD_FAILURE() << file;
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.file(), other / file);
+    }
+  }
+}
+
+TEST_F(ChartChecks, TablesWithoutRowsPrintEmptyValues) {
   const ChartReport r = PrintChart(Request("张", 0, "2000", "01", "01", "午 12", "00"), kToday);
-  EXPECT_EQ(r.outcome, ChartReport::kCutShort);
+  EXPECT_EQ(r.outcome, ChartReport::kComplete);
   ASSERT_FALSE(r.lines.empty());
-  EXPECT_EQ(U(r.lines.back()), "袁天罡称骨算命：");
-  // Lookups that fail print empty values in their places.
+  EXPECT_EQ(U(r.lines[60]), "");  // no reading for code 00: an empty weight line
+  // Lookups without rows print empty values in their places.
   EXPECT_EQ(U(r.lines[7]), "胎元：丁卯()");
   EXPECT_EQ(U(r.lines[9]), "十神：      日元   ");
   EXPECT_EQ(U(r.lines[10]), "八字：己卯   丙子   戊午   戊午");

@@ -106,14 +106,16 @@ TEST_F(Pillars, TheJieMomentMovesTheBoundaryOnlyOnItsOwnDayAndBeforeItsTime) {
   EXPECT_FALSE(IsBeforeJieMoment(1985, EncodeDate(1984, 2, 4) + 0.25));
 }
 
-TEST_F(Pillars, WithoutAReadableJqTableTheFixedDaysHold) {
-  EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)));  // no file
-  testing::WriteDatabase(tmp_ / "Tgcode.dll", "CREATE TABLE other (x INTEGER);");
-  EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)));  // no table
-  testing::WriteFile(tmp_ / "Tgcode.dll", "this is no database");
-  EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)));  // damaged file
+TEST_F(Pillars, AnUnreadableJqTableIsSaidAnUnreadableTimeIsIgnored) {
+  EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)));  // no row
   WriteTgcode("INSERT INTO JQ VALUES (1984,'立春','not a time');");
-  EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)));  // bad data
+  EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)));  // a time that is none
+  std::filesystem::remove(tmp_ / "Tgcode.dll");
+  EXPECT_THROW(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)), DataFileError);  // no file
+  testing::WriteDatabase(tmp_ / "Tgcode.dll", "CREATE TABLE other (x INTEGER);");
+  EXPECT_THROW(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)), DataFileError);  // no table
+  testing::WriteFile(tmp_ / "Tgcode.dll", "this is no database");
+  EXPECT_THROW(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)), DataFileError);  // damaged file
 }
 
 TEST_F(Pillars, JieNames) {

@@ -6,6 +6,7 @@
 
 #include "app/ui/messages.h"
 #include "app/ui/qtgbk.h"
+#include "data/core/refdb.h"
 #include "chart/core/chart_report.h"
 #include "readings/ui/note_window.h"
 
@@ -37,7 +38,14 @@ std::optional<ChartRequest> ReadRequest(QWidget* window, const WorkbenchControls
 void PrintChart(QWidget* window, WorkbenchControls& controls) {
   const std::optional<ChartRequest> request = ReadRequest(window, controls);
   if (!request) return;
-  const ChartReport report = PrintChart(*request, Today());
+  ChartReport report;
+  try {
+    report = PrintChart(*request, Today());
+  } catch (const DataFileError& e) {
+    // No chart without the data: the message, and REbazi keeps the last chart.
+    ShowInformation(window, ToQString(std::string(e.what())));
+    return;
+  }
   switch (report.outcome) {
     case ChartReport::kRefused:
       ShowInformation(window, report.message);

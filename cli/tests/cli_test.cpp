@@ -46,11 +46,12 @@ TEST_F(Cli, BadUsageExitsTwo) {
   }
 }
 
-TEST_F(Cli, AMissingDatabaseGivesZeroStrokes) {
+TEST_F(Cli, AMissingDatabaseIsSaid) {
   testing::TempFolder empty;
   auto r = RunCli({"--data", empty.path().string(), "strokes", "张"});
-  EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.lines(), (std::vector<std::string>{"张\t0\t"}));
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "mirevo-cli: 无法读取数据库文件 " + (empty / "Dazezed.dll").string() + "：文件不存在\n");
 }
 
 TEST(CliRealData, CommonSurnamesHaveTheirStrokeCounts) {

@@ -13,14 +13,16 @@ int PlanQueryInt(Query& q, const Gbk& sql) {
   q.Close();
   q.SetSql(sql);
   q.Open();
-  int value = q.Result().Empty() ? 0 : static_cast<int>(q.Result().Int(0, 0));
-  return value;
+  return q.Result().Empty() ? 0 : CheckedStrokeCount(q.Result().Int(0, 0), q.Result().file());
 }
 
+// A query that fails counts 0; a file that cannot serve is said.
 int OneShotStrokes(const Gbk& sql) {
   try {
     ResultSet r = RunOneShot(RefDb::Dazezed, sql);
-    return static_cast<int>(r.Int(0, r.Column("bh")));
+    return CheckedStrokeCount(r.Int(0, r.Column("bh")), r.file());
+  } catch (const DataFileError&) {
+    throw;
   } catch (const DbError&) {
     return 0;
   }
@@ -64,6 +66,8 @@ int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1
   try {
     ResultSet r = RunOneShot(RefDb::Dazezed, Gbk(sql));
     return static_cast<int>(r.Int(0, r.Column("zf")));
+  } catch (const DataFileError&) {
+    throw;
   } catch (const DbError&) {
     return 0;
   }

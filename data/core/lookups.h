@@ -10,9 +10,11 @@ namespace mirevo {
 // Stroke count of one character (2 bytes), tried first as a simplified form (zi),
 // then as a traditional form (ft); 0 when the dictionary gives none.
 // This form runs on the given query (the naming connection's plan query); a
-// database error reaches the caller as DbError.
+// database error reaches the caller as DbError. A count outside 0–200 is damaged
+// data (DataFileError), in both forms.
 int StrokeCount(Query& plan_query, const Gbk& character);
-// One-shot form: its own connection to Dazezed.dll; a database error counts as 0.
+// One-shot form: a failed query counts as 0; a file or table that cannot serve
+// reaches the caller as DataFileError.
 int StrokeCount(const Gbk& character);
 
 // Element (wuhang) of one character as stored, simplified form first, then
@@ -22,7 +24,7 @@ Gbk CharacterElement(Query& plan_query, const Gbk& character);
 
 // Stored score of the stroke combination of a name's four character positions
 // (each one character or empty for a position the name lacks); 0 when the table
-// holds none or the lookup fails.
+// holds none or the query fails; DataFileError when Dazezed.dll cannot serve.
 int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1, const Gbk& given2);
 
 }  // namespace mirevo

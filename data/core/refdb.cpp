@@ -1,16 +1,23 @@
 #include "data/core/refdb.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <unordered_map>
 
 namespace mirevo {
 namespace {
 
 std::mutex g_folder_mutex;
 std::optional<std::filesystem::path> g_folder;
+// Counts the changes of the folder, so that a thread can keep its file paths.
+std::atomic<unsigned> g_folder_generation{1};
 
 std::string UriOf(const std::filesystem::path& file) {
   std::string uri = "file:";
@@ -28,7 +35,121 @@ std::string UriOf(const std::filesystem::path& file) {
   return uri + "?mode=ro&immutable=1";
 }
 
+// What identifies the file a connection was opened on: a file replaced or
+// rewritten since differs in one of these.
+struct FileIdentity {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  long long mtime_ns = 0;
+  long long ctime_ns = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+FileIdentity IdentityOf(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+          st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+}
+
+std::string ErrnoReason(int error) {
+  if (error == ENOENT || error == ENOTDIR) return "文件不存在";
+  if (error == EACCES || error == EPERM) return "没有读取权限";
+  return std::string("无法读取（") + std::strerror(error) + "）";
+}
+
+// Looks at the file itself: DataFileError unless it is a regular file.
+FileIdentity StatOrThrow(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) throw DataFileError(file, ErrnoReason(errno));
+  if (S_ISDIR(st.st_mode)) throw DataFileError(file, "这是一个文件夹，不是数据库文件");
+  if (!S_ISREG(st.st_mode)) throw DataFileError(file, "不是普通文件");
+  return IdentityOf(st);
+}
+
+unsigned Be16(const unsigned char* p) { return (unsigned{p[0]} << 8) | p[1]; }
+unsigned long Be32(const unsigned char* p) {
+  return (static_cast<unsigned long>(p[0]) << 24) | (static_cast<unsigned long>(p[1]) << 16) |
+         (static_cast<unsigned long>(p[2]) << 8) | p[3];
+}
+
+// Reads the database header: an empty file, a file that is no database and one cut
+// short are said here, since the database engine would take the first for an
+// empty database and read the last as far as it goes.
+void CheckHeaderOrThrow(const std::filesystem::path& file, off_t size) {
+  if (size == 0) throw DataFileError(file, "文件是空的");
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw DataFileError(file, ErrnoReason(errno));
+  unsigned char h[100] = {};
+  ssize_t got = 0;
+  int read_error = 0;
+  while (got < 100) {
+    const ssize_t n = ::read(fd, h + got, static_cast<std::size_t>(100 - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) read_error = errno;
+    if (n <= 0) break;
+    got += n;
+  }
+  ::close(fd);
+  if (read_error) throw DataFileError(file, ErrnoReason(read_error));
+  if (got < 100 || std::memcmp(h, "SQLite format 3", 16) != 0) throw DataFileError(file, "不是数据库文件");
+  const unsigned raw_page = Be16(h + 16);
+  const unsigned long page = raw_page == 1 ? 65536UL : raw_page;
+  if (page < 512 || page > 65536 || (page & (page - 1)) != 0) throw DataFileError(file, "文件已损坏");
+  const auto bytes = static_cast<unsigned long long>(size);
+  if (bytes % page != 0) throw DataFileError(file, "文件不完整（被截断）");
+  // The page count of the header counts when the header says it is current.
+  const unsigned long pages = Be32(h + 28);
+  if (pages != 0 && Be32(h + 24) == Be32(h + 92) && static_cast<unsigned long long>(pages) * page > bytes)
+    throw DataFileError(file, "文件不完整（被截断）");
+}
+
+// Opens `file` read-only after the checks above. Throws DataFileError.
+sqlite3* OpenOrThrow(const std::filesystem::path& file, off_t size, int threading_flag) {
+  CheckHeaderOrThrow(file, size);
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(UriOf(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | threading_flag,
+                                 nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    throw DataFileError(file, "无法打开（" + why + "）");
+  }
+  return db;
+}
+
+// The error of the last call on `db`: a fault of the file or of its tables as
+// DataFileError, anything else (broken SQL, an interrupted query) as DbError.
+[[noreturn]] void ThrowSqlError(sqlite3* db, const std::filesystem::path& file) {
+  const std::string message = sqlite3_errmsg(db);
+  const int primary = sqlite3_extended_errcode(db) & 0xff;
+  auto after = [&](std::string_view prefix) -> std::optional<std::string> {
+    if (message.starts_with(prefix)) return message.substr(prefix.size());
+    return std::nullopt;
+  };
+  if (auto table = after("no such table: ")) throw DataFileError(file, "缺少数据表 " + *table);
+  if (auto column = after("no such column: ")) throw DataFileError(file, "数据表缺少列 " + *column);
+  switch (primary) {
+    case SQLITE_NOTADB: throw DataFileError(file, "不是数据库文件");
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT: throw DataFileError(file, "文件已损坏");
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: throw DataFileError(file, "读取出错（" + message + "）");
+    default: break;
+  }
+  throw DbError("数据库错误：" + message);
+}
+
 }  // namespace
+
+DataFileError::DataFileError(const std::filesystem::path& file, const std::string& reason)
+    : DbError("无法读取数据库文件 " + file.string() + "：" + reason), file_(file), reason_(reason) {}
+
+int CheckedStrokeCount(long long strokes, const std::filesystem::path& file) {
+  if (strokes < 0 || strokes > kMaxStrokeCount)
+    throw DataFileError(file, "笔画数 " + std::to_string(strokes) + " 不在 0–200 之内，数据已损坏");
+  return static_cast<int>(strokes);
+}
 
 const char* FileNameOf(RefDb db) {
   switch (db) {
@@ -57,6 +178,7 @@ std::filesystem::path DataFolder() {
 void SetDataFolder(const std::filesystem::path& folder) {
   std::lock_guard lock(g_folder_mutex);
   g_folder = folder;
+  ++g_folder_generation;
 }
 
 std::filesystem::path PathOf(RefDb db) { return DataFolder() / FileNameOf(db); }
@@ -66,6 +188,15 @@ int ResultSet::Column(std::string_view name) const {
     if (columns_[i].size() == name.size() && strncasecmp(columns_[i].data(), name.data(), name.size()) == 0)
       return static_cast<int>(i);
   return -1;
+}
+
+int ResultSet::RequiredColumn(std::string_view name) const {
+  const int col = Column(name);
+  if (col < 0) {
+    if (file_.empty()) throw DbError("数据库错误：缺少列 " + std::string(name));
+    throw DataFileError(file_, "数据表缺少列 " + std::string(name));
+  }
+  return col;
 }
 
 const ResultSet::Cell* ResultSet::At(int row, int col) const {
@@ -123,20 +254,14 @@ Connection::Connection(RefDb db) { Open(PathOf(db)); }
 Connection::Connection(const std::filesystem::path& file) { Open(file); }
 
 void Connection::Open(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    open_error_ = "无法打开数据库文件 " + file.string() + "：文件不存在";
-    return;
+  file_ = file;
+  try {
+    const FileIdentity id = StatOrThrow(file);
+    db_ = OpenOrThrow(file, id.size, SQLITE_OPEN_FULLMUTEX);
+  } catch (const DataFileError& e) {
+    open_error_ = e.what();
+    open_fault_ = e;
   }
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(UriOf(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX,
-                           nullptr);
-  if (rc != SQLITE_OK) {
-    open_error_ = "无法打开数据库文件 " + file.string() + "：" + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    sqlite3_close(db);
-    return;
-  }
-  db_ = db;
 }
 
 Connection::~Connection() {
@@ -147,17 +272,18 @@ void Connection::Interrupt() {
   if (db_) sqlite3_interrupt(db_);
 }
 
-ResultSet Connection::Run(const Gbk& sql) {
-  if (!db_) throw DbError(open_error_);
-  std::string text = sql.ToUtf8();
-  sqlite3_stmt* stmt = nullptr;
-  const char* tail = nullptr;
-  int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &stmt, &tail);
-  if (rc != SQLITE_OK) throw DbError(std::string("数据库错误：") + sqlite3_errmsg(db_));
-  if (!stmt) throw DbError("数据库错误：SQL 语句为空");
+// Steps `stmt` to its end and keeps every row; resets the statement either way.
+struct RowReader {
+  static ResultSet Read(sqlite3* db, sqlite3_stmt* stmt, const std::filesystem::path& file);
+};
+
+ResultSet RowReader::Read(sqlite3* db, sqlite3_stmt* stmt, const std::filesystem::path& file) {
   ResultSet result;
-  int n = sqlite3_column_count(stmt);
+  result.file_ = file;
+  const int n = sqlite3_column_count(stmt);
+  result.columns_.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) result.columns_.emplace_back(sqlite3_column_name(stmt, i));
+  int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     std::vector<ResultSet::Cell> row(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -182,12 +308,37 @@ ResultSet Connection::Run(const Gbk& sql) {
     result.rows_.push_back(std::move(row));
   }
   if (rc != SQLITE_DONE) {
-    std::string message = std::string("数据库错误：") + sqlite3_errmsg(db_);
-    sqlite3_finalize(stmt);
-    throw DbError(message);
+    // The step's error code is kept by the connection until the reset.
+    try {
+      ThrowSqlError(db, file);
+    } catch (...) {
+      sqlite3_reset(stmt);
+      throw;
+    }
   }
-  sqlite3_finalize(stmt);
+  sqlite3_reset(stmt);
   return result;
+}
+
+ResultSet Connection::Run(const Gbk& sql) {
+  if (!db_) {
+    if (open_fault_) throw *open_fault_;
+    throw DbError(open_error_);
+  }
+  std::string text = sql.ToUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &stmt, &tail);
+  if (rc != SQLITE_OK) ThrowSqlError(db_, file_);
+  if (!stmt) throw DbError("数据库错误：SQL 语句为空");
+  try {
+    ResultSet result = RowReader::Read(db_, stmt, file_);
+    sqlite3_finalize(stmt);
+    return result;
+  } catch (...) {
+    sqlite3_finalize(stmt);
+    throw;
+  }
 }
 
 void Query::AddLine(const Gbk& line) {
@@ -205,9 +356,78 @@ const ResultSet& Query::Result() const {
   return result_ ? *result_ : kEmpty;
 }
 
+namespace {
+
+// One thread's connection to one file with its prepared statements.
+class CachedConnection {
+ public:
+  CachedConnection(const std::filesystem::path& file, const FileIdentity& id)
+      : id_(id), db_(OpenOrThrow(file, id.size, SQLITE_OPEN_NOMUTEX)) {}
+  ~CachedConnection() {
+    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    sqlite3_close_v2(db_);
+  }
+  CachedConnection(const CachedConnection&) = delete;
+  CachedConnection& operator=(const CachedConnection&) = delete;
+
+  const FileIdentity& identity() const { return id_; }
+
+  // `sql` is the GBK text of the statement, the key of its prepared form.
+  ResultSet Run(const Gbk& sql, const std::filesystem::path& file) {
+    auto it = statements_.find(sql.bytes());
+    if (it == statements_.end()) {
+      // Lookups splice their values into the text, so the texts of a long session
+      // are many; past the bound the cache starts again.
+      if (statements_.size() >= kMaxStatements) {
+        for (auto& [text, stmt] : statements_) sqlite3_finalize(stmt);
+        statements_.clear();
+      }
+      const std::string text = sql.ToUtf8();
+      sqlite3_stmt* stmt = nullptr;
+      const int rc = sqlite3_prepare_v3(db_, text.c_str(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                        &stmt, nullptr);
+      if (rc != SQLITE_OK) ThrowSqlError(db_, file);
+      if (!stmt) throw DbError("数据库错误：SQL 语句为空");
+      it = statements_.emplace(sql.bytes(), stmt).first;
+    }
+    return RowReader::Read(db_, it->second, file);
+  }
+
+ private:
+  static constexpr std::size_t kMaxStatements = 4096;
+  FileIdentity id_;
+  sqlite3* db_;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};
+
+// The connections of this thread, by file path; closed when the thread ends.
+thread_local std::unordered_map<std::string, std::unique_ptr<CachedConnection>> t_connections;
+thread_local std::vector<RecordedQuery>* t_recording = nullptr;
+
+}  // namespace
+
+void RecordOneShotQueries(std::vector<RecordedQuery>* into) { t_recording = into; }
+
+ResultSet RunOneShot(const std::filesystem::path& file, const Gbk& sql) {
+  const FileIdentity id = StatOrThrow(file);
+  std::unique_ptr<CachedConnection>& slot = t_connections[file.native()];
+  if (slot && !(slot->identity() == id)) slot.reset();  // replaced or rewritten: start afresh
+  if (!slot) slot = std::make_unique<CachedConnection>(file, id);
+  if (t_recording) t_recording->push_back({file, sql.ToUtf8()});
+  return slot->Run(sql, file);
+}
+
 ResultSet RunOneShot(RefDb db, const Gbk& sql) {
-  Connection connection(db);
-  return connection.Run(sql);
+  // The paths of the five files, kept by the thread until the folder changes.
+  thread_local unsigned generation = 0;
+  thread_local std::filesystem::path paths[5];
+  const unsigned now = g_folder_generation.load(std::memory_order_acquire);
+  if (generation != now) {
+    for (RefDb each : {RefDb::Dazezed, RefDb::KelFile, RefDb::KelBirth, RefDb::Dream, RefDb::Tgcode})
+      paths[static_cast<int>(each)] = PathOf(each);
+    generation = now;
+  }
+  return RunOneShot(paths[static_cast<int>(db)], sql);
 }
 
 }  // namespace mirevo

@@ -38,6 +38,22 @@ class DbError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A reference file that cannot serve at all: missing, a folder, empty, cut short,
+// not a database, damaged, unreadable, a table or column missing, or values no
+// dictionary holds. Unlike a row that is not there (which reads as 0 or the empty
+// text), this is never turned into a value: it reaches the window or the command
+// line, which says it. The message (UTF-8) names the file and the reason.
+class DataFileError : public DbError {
+ public:
+  DataFileError(const std::filesystem::path& file, const std::string& reason);
+  const std::filesystem::path& file() const { return file_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::filesystem::path file_;
+  std::string reason_;
+};
+
 // The rows of one query, read completely when the query opens, so that the row
 // count is known at once and any row can be read in any order.
 class ResultSet {
@@ -47,6 +63,9 @@ class ResultSet {
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   // Column index by name (case-insensitive), or -1.
   int Column(std::string_view name) const;
+  // As Column, for a column the reader cannot do without (the rows of a
+  // "select *"): DataFileError naming the file when the table lacks it.
+  int RequiredColumn(std::string_view name) const;
 
   // Values of row `row` (0-based) and column `col`. A missing row, a missing
   // column or NULL reads as the empty text or 0.
@@ -57,9 +76,12 @@ class ResultSet {
   double Real(int row, int col) const;
   double Real(int row, std::string_view column) const { return Real(row, Column(column)); }
   bool IsNull(int row, int col) const;
+  // The file the rows were read from.
+  const std::filesystem::path& file() const { return file_; }
 
  private:
   friend class Connection;
+  friend struct RowReader;
   struct Cell {
     enum Kind : unsigned char { kNull, kInt, kReal, kText } kind = kNull;
     long long i = 0;
@@ -69,6 +91,7 @@ class ResultSet {
   const Cell* At(int row, int col) const;
   std::vector<std::string> columns_;
   std::vector<std::vector<Cell>> rows_;
+  std::filesystem::path file_;  // where the rows come from
 };
 
 // One read-only connection. If the file cannot be opened the connection stays in
@@ -78,6 +101,7 @@ class Connection {
   explicit Connection(RefDb db);
   explicit Connection(const std::filesystem::path& file);
   ~Connection();
+  const std::filesystem::path& file() const { return file_; }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
@@ -94,7 +118,9 @@ class Connection {
  private:
   void Open(const std::filesystem::path& file);
   sqlite3* db_ = nullptr;
+  std::filesystem::path file_;
   std::string open_error_;
+  std::optional<DataFileError> open_fault_;
 };
 
 // A query object on a connection, in the manner of the windows: it holds an SQL
@@ -122,8 +148,28 @@ class Query {
   std::optional<ResultSet> result_;
 };
 
-// A one-shot lookup: opens its own connection to `db`, runs `sql`, reads every
-// row, closes and releases. Throws DbError.
+// A one-shot lookup: runs `sql` on `db`, reads every row and releases the
+// statement. Throws DbError; DataFileError when the file cannot serve.
+//
+// Beneath it each thread keeps one read-only connection per file, opened on first
+// use and kept while the program runs, with its statements prepared once per SQL
+// text. The file is looked at before every query: a file that has gone, turned
+// into something else or been replaced is reported or reopened, as a fresh
+// connection would.
 ResultSet RunOneShot(RefDb db, const Gbk& sql);
+ResultSet RunOneShot(const std::filesystem::path& file, const Gbk& sql);
+
+// The one-shot lookups made on this thread, recorded while `into` is set (nullptr
+// stops): the file and the SQL text (UTF-8) of each. The benchmarks replay them.
+struct RecordedQuery {
+  std::filesystem::path file;
+  std::string sql;
+};
+void RecordOneShotQueries(std::vector<RecordedQuery>* into);
+
+// Stroke counts and weights outside these bounds are no dictionary's data.
+inline constexpr long long kMaxStrokeCount = 200;
+// A stroke count read from `file`, checked: DataFileError when outside 0–200.
+int CheckedStrokeCount(long long strokes, const std::filesystem::path& file);
 
 }  // namespace mirevo

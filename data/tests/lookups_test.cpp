@@ -62,14 +62,27 @@ TEST_F(Lookups, CharacterElementAsStored) {
   EXPECT_EQ(CharacterElement(q, Gbk::Ascii("'")), Gbk());
 }
 
-TEST_F(Lookups, DatabaseErrorsGiveZeroOneShotAndReachTheCallerOtherwise) {
+TEST_F(Lookups, AFileThatCannotServeIsSaidInEveryForm) {
   std::filesystem::remove(tmp_ / "Dazezed.dll");
-  EXPECT_EQ(StrokeCount(GBK("张")), 0);
-  EXPECT_EQ(StrokeComboScore(GBK("张"), Gbk(), GBK("三"), Gbk()), 0);
+  EXPECT_THROW(StrokeCount(GBK("张")), DataFileError);
+  EXPECT_THROW(StrokeComboScore(GBK("张"), Gbk(), GBK("三"), Gbk()), DataFileError);
   Connection c(RefDb::Dazezed);
   Query q(c);
-  EXPECT_THROW(StrokeCount(q, GBK("张")), DbError);
-  EXPECT_THROW(CharacterElement(q, GBK("张")), DbError);
+  EXPECT_THROW(StrokeCount(q, GBK("张")), DataFileError);
+  EXPECT_THROW(CharacterElement(q, GBK("张")), DataFileError);
+}
+
+TEST_F(Lookups, AStrokeCountNoCharacterHasIsDamagedData) {
+  for (const char* strokes : {"2147483647", "201", "-1"}) {
+    testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::DictionaryFixtureSql() +
+                                                     "UPDATE word SET bh = " + strokes + " WHERE zi = '张';");
+    EXPECT_THROW(StrokeCount(GBK("张")), DataFileError) << strokes;
+    EXPECT_THROW(StrokeComboScore(GBK("张"), Gbk(), GBK("三"), Gbk()), DataFileError) << strokes;
+    Connection c(RefDb::Dazezed);
+    Query q(c);
+    EXPECT_THROW(StrokeCount(q, GBK("张")), DataFileError) << strokes;
+    EXPECT_EQ(StrokeCount(GBK("三")), 3) << strokes;  // the other rows still serve
+  }
 }
 
 TEST_F(Lookups, StrokeComboScoreOfTheFourPositions) {

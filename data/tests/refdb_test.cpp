@@ -119,3 +119,114 @@ TEST(RefDb, QueryObjectsHoldLinesAndClose) {
 
 }  // namespace
 }  // namespace mirevo
+
+namespace mirevo {
+namespace {
+
+using testing::TempFolder;
+using testing::WriteDatabase;
+using testing::WriteFile;
+
+std::string ReasonOf(const std::filesystem::path& file) {
+  try {
+    RunOneShot(file, Gbk::Ascii("select a from t"));
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.file(), file);
+    EXPECT_EQ(std::string(e.what()), "无法读取数据库文件 " + file.string() + "：" + e.reason());
+    return e.reason();
+  }
+  return "no fault";
+}
+
+TEST(OneShot, AFileThatCannotServeIsSaidWithItsReason) {
+  TempFolder tmp;
+  WriteDatabase(tmp / "good.dll", "CREATE TABLE t (a TEXT); INSERT INTO t VALUES ('x');");
+  const auto size = std::filesystem::file_size(tmp / "good.dll");
+  std::filesystem::copy_file(tmp / "good.dll", tmp / "cut.dll");
+  std::filesystem::resize_file(tmp / "cut.dll", size - 100);  // not a whole page
+  std::filesystem::copy_file(tmp / "good.dll", tmp / "short.dll");
+  std::filesystem::resize_file(tmp / "short.dll", size - 4096);  // a page short of the header's count
+  WriteFile(tmp / "empty.dll", "");
+  WriteFile(tmp / "junk.dll", std::string(8192, 'x'));
+  WriteFile(tmp / "tiny.dll", "SQLite");
+  std::filesystem::create_directory(tmp / "folder.dll");
+  WriteDatabase(tmp / "other.dll", "CREATE TABLE u (a TEXT);");
+  WriteDatabase(tmp / "renamed.dll", "CREATE TABLE t (b TEXT);");
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"good.dll", "no fault"},
+      {"missing.dll", "文件不存在"},
+      {"empty.dll", "文件是空的"},
+      {"cut.dll", "文件不完整（被截断）"},
+      {"short.dll", "文件不完整（被截断）"},
+      {"junk.dll", "不是数据库文件"},
+      {"tiny.dll", "不是数据库文件"},
+      {"folder.dll", "这是一个文件夹，不是数据库文件"},
+      {"other.dll", "缺少数据表 t"},
+      {"renamed.dll", "数据表缺少列 a"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReasonOf(tmp / c.file), c.reason) << c.file;
+  // The windows' connections say the same.
+  Connection folder(tmp / "folder.dll");
+  EXPECT_FALSE(folder.ok());
+  EXPECT_THROW(folder.Run(Gbk::Ascii("select 1")), DataFileError);
+  Connection other(tmp / "other.dll");
+  EXPECT_THROW(other.Run(Gbk::Ascii("select a from t")), DataFileError);
+  // Broken SQL is a failed query, not a fault of the file.
+  try {
+    RunOneShot(tmp / "good.dll", Gbk::Ascii("select a from t where a = 'it's'"));
+    ADD_FAILURE();
+  } catch (const DataFileError&) {
+    ADD_FAILURE();
+  } catch (const DbError&) {
+  }
+}
+
+TEST(OneShot, TheConnectionIsKeptUntilTheFileChanges) {
+  TempFolder tmp;
+  const auto file = tmp / "t.dll";
+  WriteDatabase(file, "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);");
+  const Gbk sql = Gbk::Ascii("select a from t");
+  EXPECT_EQ(RunOneShot(file, sql).Int(0, 0), 1);
+  EXPECT_EQ(RunOneShot(file, sql).Int(0, 0), 1);  // the same statement again, reset
+  // Replaced by another file: read afresh.
+  WriteDatabase(file, "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (2),(3);");
+  EXPECT_EQ(RunOneShot(file, sql).RowCount(), 2);
+  EXPECT_EQ(RunOneShot(file, sql).Int(0, 0), 2);
+  // Gone, then back: said, then read again.
+  std::filesystem::remove(file);
+  EXPECT_THROW(RunOneShot(file, sql), DataFileError);
+  WriteDatabase(file, "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (4);");
+  EXPECT_EQ(RunOneShot(file, sql).Int(0, 0), 4);
+  // Overwritten in place with something else.
+  WriteFile(file, std::string(4096, 'z'));
+  EXPECT_THROW(RunOneShot(file, sql), DataFileError);
+}
+
+TEST(OneShot, EachThreadHasItsOwnConnection) {
+  TempFolder tmp;
+  WriteDatabase(tmp / "t.dll",
+                "CREATE TABLE t (a INTEGER);"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) INSERT INTO t SELECT i FROM n;");
+  std::atomic<long> total{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 1; i <= 500; ++i)
+        total += RunOneShot(tmp / "t.dll", Gbk("select a from t where a = " + std::to_string((i + t) % 500 + 1)))
+                     .Int(0, 0);
+    });
+  for (std::thread& th : threads) th.join();
+  EXPECT_EQ(total, 4L * 500 * 501 / 2);
+}
+
+TEST(OneShot, StrokeCountsOutsideTheRangeAreDamagedData) {
+  EXPECT_EQ(CheckedStrokeCount(0, "x.dll"), 0);
+  EXPECT_EQ(CheckedStrokeCount(200, "x.dll"), 200);
+  for (long long bad : {-1LL, 201LL, 2147483647LL, 1LL << 40}) EXPECT_THROW(CheckedStrokeCount(bad, "x.dll"), DataFileError);
+}
+
+}  // namespace
+}  // namespace mirevo

@@ -68,6 +68,10 @@ RunOutcome GenerateNames(Query& run_query, const RunInputs& in, const std::atomi
     const bool single = in.plan.Trimmed() != AutomaticPlan();
     const bool complete = single ? RunSinglePlan(run_query, in, run_flag, sink) : RunAllPlans(run_query, in, run_flag, sink);
     if (!complete) outcome.end = RunEnd::kStopped;
+  } catch (const DataFileError& e) {
+    outcome.end = RunEnd::kFailed;
+    outcome.error = e.what();
+    outcome.data_fault = true;
   } catch (const std::exception& e) {
     outcome.end = RunEnd::kFailed;
     outcome.error = e.what();

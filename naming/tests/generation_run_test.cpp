@@ -146,6 +146,7 @@ TEST_F(GenerationRun, ADatabaseErrorEndsTheRunWithItsMessage) {
   RunOutcome outcome = GenerateNames(query, in_, flag_, sink_);
   EXPECT_EQ(outcome.end, RunEnd::kFailed);
   EXPECT_NE(outcome.error.find("Dazezed.dll"), std::string::npos) << outcome.error;
+  EXPECT_TRUE(outcome.data_fault);  // the file cannot serve: the window says so in the information box
   EXPECT_TRUE(sink_.names.empty());
 }
 

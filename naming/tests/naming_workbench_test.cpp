@@ -194,15 +194,23 @@ class NamingWorkbenchTest : public QObject {
     QVERIFY(g_messages.isEmpty());
   }
 
-  void aDatabaseErrorKeepsTheOldList() {
+  void aMissingPlanTableIsSaidAndKeepsTheOldList() {
     UseDatabase(std::string(testing::kWordSchema) + "DROP TABLE zh;");
     TFrmZiveda w;
     WorkbenchControls& c = w.controls();
     c.Xing->setText(QStringLiteral("张"));
     Leave(c.Xing);
     QCOMPARE(g_messages.size(), 1);
-    QVERIFY(g_messages[0].startsWith(QStringLiteral("error:")));
+    QVERIFY2(g_messages[0].startsWith(QStringLiteral("information:")), qPrintable(g_messages[0]));
+    QVERIFY(g_messages[0].contains(QStringLiteral("缺少数据表 zh")));
     QCOMPARE(Entries(c), QStringList{QStringLiteral("电脑全自动")});
+    // 立即取名 says the cause instead of a run without plans.
+    g_messages.clear();
+    c.Button1->click();
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY(g_messages[0].contains(QStringLiteral("缺少数据表 zh")));
+    QVERIFY(!w.naming()->Busy());
+    QVERIFY2(c.Progress->text().startsWith(QStringLiteral("取名中断：")), qPrintable(c.Progress->text()));
   }
 
   void textOutsideGbkGetsAMessage() {

@@ -193,6 +193,11 @@ void NamingWorkbench::RebuildPlans() {
     c_.CBCode->clear();
     c_.CBCode->addItems(entries);
     c_.CBCode->setCurrentIndex(0);
+    plans_fault_.clear();
+  } catch (const DataFileError& e) {
+    // The dictionary cannot serve: said in the information box; the old list stays.
+    plans_fault_ = e.what();
+    ShowInformation(window_, ToQString(plans_fault_));
   } catch (const std::exception& e) {
     // A database or conversion error: the old list stays.
     ShowErrorBox(window_, ToQString(std::string(e.what())));
@@ -265,6 +270,15 @@ void NamingWorkbench::Button1Click() {
   }
   std::optional<RunInputs> inputs = ReadRunInputs();
   if (!inputs) return;
+  // Without a readable dictionary no run can list a name: the cause is said
+  // rather than a run that finds no plans.
+  std::string fault = db_.connection.ok() ? std::string() : db_.connection.open_error();
+  if (fault.empty() && inputs->plan == AutomaticPlan() && inputs->plan_entries.empty()) fault = plans_fault_;
+  if (!fault.empty()) {
+    ShowInformation(window_, ToQString(fault));
+    c_.Progress->setText(QStringLiteral("取名中断：") + ToQString(fault));
+    return;
+  }
   if (running_) {
     // The earlier run goes on until it ends by itself or through Stop; only the
     // latest request waits for it.
@@ -409,6 +423,7 @@ void NamingWorkbench::EndRun(const RunOutcome& outcome) {
   else
     text = QStringLiteral("取名完成：") + counts;
   c_.Progress->setText(text);
+  if (outcome.end == RunEnd::kFailed && outcome.data_fault) ShowInformation(window_, ToQString(outcome.error));
   emit RunEnded();
   if (pending_) {
     RunInputs next = std::move(*pending_);

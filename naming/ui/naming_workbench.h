@@ -128,6 +128,9 @@ class NamingWorkbench : public QObject {
   int batch_ = 0;
   int batches_ = 0;
   bool no_plans_ = false;
+  // Why the last rebuild of the plans failed when Dazezed.dll could not serve
+  // (UTF-8), so that 立即取名 says the cause instead of finding no plans.
+  std::string plans_fault_;
   QElapsedTimer progress_clock_;
 };
 

@@ -71,11 +71,13 @@ class ReadingsWindowTest : public QObject {
     QVERIFY(w->pane()->toPlainText().isEmpty());
   }
 
-  void unreadableNotesOpenNothingAndSayNothing() {
+  void unreadableNotesOpenNothingAndSaySo() {
     std::filesystem::remove(*tmp_ / "KelBirth.dll");
     QCOMPARE(ShowNote(Gbk::Ascii("XM016")), nullptr);
     QCOMPARE(OpenNoteWindows(), 0);
-    QVERIFY(g_messages.isEmpty());
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY2(g_messages[0].startsWith(QStringLiteral("information:")), qPrintable(g_messages[0]));
+    QVERIFY(g_messages[0].contains(QStringLiteral("KelBirth.dll")));
   }
 
   void everyOpeningAddsAWindowAndClosingFreesIt() {
@@ -138,7 +140,8 @@ class ReadingsWindowTest : public QObject {
     w.Wuxing->setText(QStringLiteral("张"));
     QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
     QCOMPARE(g_messages.size(), 1);
-    QVERIFY(g_messages[0].startsWith(QStringLiteral("error:")));
+    QVERIFY2(g_messages[0].startsWith(QStringLiteral("information:")), qPrintable(g_messages[0]));
+    QVERIFY(g_messages[0].contains(QStringLiteral("missing.dll")));
     QCOMPARE(w.Reswu->text(), QStringLiteral("金"));
     // Text GBK cannot hold gets its message and no lookup.
     g_messages.clear();

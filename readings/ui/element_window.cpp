@@ -40,6 +40,8 @@ void TFrmWuxing::RzBitBtn1Click() {
   if (!text) return;
   try {
     if (const std::optional<Gbk> result = ElementLookupResult(*text, plan_query_)) Reswu->setText(ToQString(*result));
+  } catch (const DataFileError& e) {
+    ShowInformation(this, ToQString(std::string(e.what())));
   } catch (const DbError& e) {
     ShowErrorBox(this, ToQString(std::string(e.what())));
   }

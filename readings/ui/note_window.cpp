@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "app/ui/messages.h"
 #include "app/ui/qtgbk.h"
 #include "app/ui/report_output.h"
 #include "data/core/refdb.h"
@@ -110,6 +111,10 @@ TFrmNote* ShowNote(const Gbk& key) {
   Note note;
   try {
     note = NoteOf(key);
+  } catch (const DataFileError& e) {
+    // The notes cannot be read: said, and nothing opens.
+    ShowInformation(nullptr, ToQString(std::string(e.what())));
+    return nullptr;
   } catch (const DbError&) {
     return nullptr;  // no notes to read: nothing opens
   }
