@@ -209,7 +209,16 @@ int ShortlistWindow::AddNames(const std::vector<Candidate>& names) {
   for (const Candidate& given : names) {
     const Candidate name{given.surname.Trimmed(), given.given.Trimmed()};
     if (name.surname.empty() || name.given.empty() || Contains(name)) continue;
-    std::optional<ShortlistRow> row = maker_.Row(name, chart_);
+    std::optional<ShortlistRow> row;
+    try {
+      row = maker_.Row(name, chart_);
+    } catch (const DataFileError& e) {
+      // No score without the data: say why once and add nothing more.
+      if (many) QGuiApplication::restoreOverrideCursor();
+      ShowInformation(this, ToQString(std::string(e.what())));
+      if (many) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      break;
+    }
     if (!row) continue;
     rows_.push_back(*std::move(row));
     const int at = Table->rowCount();
@@ -301,7 +310,17 @@ std::vector<ShortlistRow> ShortlistWindow::RowsInOrder() const {
 void ShortlistWindow::Refit() {
   const std::optional<BirthMoment> birth = WorkbenchBirth(c_);
   if (birth) {
-    chart_ = ChartFitOf(*birth);
+    try {
+      chart_ = ChartFitOf(*birth);
+    } catch (const DataFileError& e) {
+      // The chart's files cannot serve: no recommendation, and the reason instead.
+      chart_ = ChartFit();
+      try {
+        chart_.message = Gbk::FromUtf8(e.what());
+      } catch (const GbkError&) {
+        chart_.message = GBK("数据库文件无法读取");
+      }
+    }
   } else {
     chart_ = ChartFit();
     chart_.message = GBK("生日里有无法识别的字");
