@@ -77,11 +77,8 @@ TEST_F(NameValuesTest, EmptyPartsAndAFailedGrade) {
   EXPECT_FALSE(ComputeNameValues(Gbk(), GBK("家乐")).has_value());
   EXPECT_FALSE(ComputeNameValues(GBK("李"), GBK("  ")).has_value());
   testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql() + "DROP TABLE sancai;");
-  // The report is empty then; the grids are still known, the score is not.
-  const NameValues v = *ComputeNameValues(GBK("李"), GBK("家乐"));
-  EXPECT_FALSE(v.score.has_value());
-  EXPECT_TRUE(v.verdict.empty());
-  EXPECT_EQ(v.grids.person, 17);
+  // A grade table that is missing is a damaged file, said rather than scored around.
+  EXPECT_THROW(ComputeNameValues(GBK("李"), GBK("家乐")), DataFileError);
   // A stored score needs no grade.
   EXPECT_EQ(ComputeNameValues(GBK("王"), GBK("明"))->score, 77);
 }

@@ -278,6 +278,8 @@ ReportLines ShortlistReport(const std::vector<ShortlistRow>& rows, const ChartFi
     Gbk line = indent;
     for (std::size_t c = 1; c < columns.size(); ++c) {
       const Gbk text = columns[c].text(r);
+      // Most names have no classical line: the report leaves that out rather than say 无.
+      if (text.empty() && columns[c].title == GBK("出处")) continue;
       const Gbk part = columns[c].title + GBK("：") + (text.empty() ? GBK("无") : text);
       const bool starts_line =
           columns[c].title == GBK("天格") || columns[c].title == GBK("综合评分") || columns[c].title == GBK("音律提示") ||

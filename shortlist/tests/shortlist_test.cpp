@@ -127,7 +127,7 @@ TEST_F(ShortlistRowTest, ARowHasEveryColumn) {
   std::vector<std::string> cells;
   for (const ShortlistColumn& c : ShortlistColumns()) cells.push_back(c.text(row).ToUtf8());
   EXPECT_EQ(cells, (std::vector<std::string>{"李家乐", "lǐ jiā lè", "7 10 5", "8", "17", "15", "22", "6", "金金土",
-                                              "84", "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)"}));
+                                              "84", "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)", ""}));
   EXPECT_EQ(row.matches, 1);
   EXPECT_EQ(ShortlistColumns()[9].number(row), 84);
   EXPECT_EQ(ShortlistColumns()[11].number(row), 1);
@@ -156,7 +156,7 @@ TEST_F(ShortlistRowTest, TableAndReportLines) {
   const ReportLines table = ShortlistTable(rows);
   ASSERT_EQ(table.size(), 3u);
   EXPECT_EQ(table[0].ToUtf8(), "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处");
-  EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)");
+  EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)\t");
   EXPECT_TRUE(table[2].StartsWith(GBK("李家乐\t")));
 
   ChartFit fit = Fit("水");
