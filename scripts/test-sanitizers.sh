@@ -9,7 +9,7 @@ bash scripts/deps.sh
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DMIREVO_SANITIZERS=ON -DMIREVO_BENCHMARKS=OFF >/dev/null
+  -DMIREVO_SANITIZERS=ON -DMIREVO_BENCHMARKS=OFF -DMIREVO_WARNINGS_AS_ERRORS="${MIREVO_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build build-asan -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900

@@ -106,7 +106,7 @@ TermTable BuildTermTable() {
   // days[year][k]: the formula's day of the month, then the exceptions over it.
   std::array<std::array<int, kTermCount + 1>, kTableLastYear - kTableFirstYear + 1> days{};
   for (int year = kTableFirstYear; year <= kTableLastYear; ++year)
-    for (int n = 0; n < kTermCount; ++n) days[year - kTableFirstYear][n + 1] = DecodeDate(TermDayNumber(year, n)).day;
+    for (int n = 0; n < kTermCount; ++n) days[year - kTableFirstYear][n + 1] = DecodeDate(static_cast<DateValue>(TermDayNumber(year, n))).day;
   for (const TableException& e : kTableExceptions) days[e.year - kTableFirstYear][e.term] = e.day;
 
   TermTable table{};

@@ -182,7 +182,9 @@ TEST(LunarFestival, OnceEachLunarYearAndNeverInALeapMonth) {
     if (f.empty()) continue;
     ++count[Utf8(f)];
     EXPECT_FALSE(CalendarLunarDay(d)->leap) << FormatShortDate(d);
-    if (f == GBK("除夕")) EXPECT_EQ(Utf8(LunarFestivalOf(d + 1)), "春节") << FormatShortDate(d);
+    if (f == GBK("除夕")) {
+      EXPECT_EQ(Utf8(LunarFestivalOf(d + 1)), "春节") << FormatShortDate(d);
+    }
   }
   // 正月初一 of 1901 to 2050 fall in those years; so do their eves, 1901's on 1901-02-18.
   for (const char* name : {"春节", "除夕", "元宵节", "端午节", "七夕节", "中秋节", "重阳节"})

@@ -28,9 +28,12 @@ constexpr QSize kMarkerSize(38, 30);
 
 const QColor kMarkerColour(0x7E, 0xE2, 0x81);
 
-QFont Font(const QStringList& families, int pixels, int weight = QFont::Normal) {
+// families: UTF-8 names, the first one wanted most.
+QFont Font(std::initializer_list<const char*> families, int pixels, int weight = QFont::Normal) {
+  QStringList names;
+  for (const char* family : families) names << QString::fromUtf8(family);
   QFont f;
-  f.setFamilies(families);
+  f.setFamilies(names);
   f.setPixelSize(pixels);
   f.setWeight(static_cast<QFont::Weight>(weight));
   return f;

@@ -34,10 +34,10 @@ TEST_F(Lookups, StrokeCountTriesSimplifiedThenTraditional) {
       {"'", 0},    // a quote no longer breaks the query
       {"%", 0},
   };
-  for (const auto& c : cases) {
-    Gbk ch = Gbk::FromUtf8(c.ch);
-    EXPECT_EQ(StrokeCount(ch), c.strokes) << c.ch;
-    EXPECT_EQ(StrokeCount(q, ch), c.strokes) << c.ch << " (window form)";
+  for (const auto& one : cases) {
+    Gbk ch = Gbk::FromUtf8(one.ch);
+    EXPECT_EQ(StrokeCount(ch), one.strokes) << one.ch;
+    EXPECT_EQ(StrokeCount(q, ch), one.strokes) << one.ch << " (window form)";
   }
 }
 
