@@ -16,7 +16,6 @@
 #include "app/ui/qtgbk.h"
 #include "data/core/refdb.h"
 #include "app/ui/report_output.h"
-#include "app/workbench/workbench_controls.h"
 
 namespace mirevo {
 namespace {
@@ -233,20 +232,6 @@ void TFrmmain::BitBtnShortlistClick() {
   const Gbk name = surname_ + given_;
   ShowInformation(this, Shortlist()(surname_, given_) ? GBK("已把") + name + GBK("加入候选名单。")
                                                        : GBK("候选名单里已经有") + name + GBK("。"));
-}
-
-AnalysisHandOver HandOverFromWorkbench(const WorkbenchControls& c, const QString& given) {
-  AnalysisHandOver h;
-  h.surname = c.Xing->text().trimmed();
-  h.sex = c.CBsex->currentText().trimmed();
-  h.year = c.SYear->currentText();
-  h.month = c.SMonth->currentText();
-  h.day = c.Sday->currentText();
-  h.hour = c.Shour->currentText();
-  h.minute = c.CBFen->currentText();
-  h.calendar_index = c.ComDate->currentIndex();
-  h.given = given;
-  return h;
 }
 
 void OpenNameAnalysis(QWidget* parent, const AnalysisHandOver& inputs) {

@@ -115,7 +115,15 @@ void TFrmZiveda::FormCreate() {
 }
 
 ShortlistWindow* TFrmZiveda::shortlist() {
-  if (!shortlist_) shortlist_ = new ShortlistWindow(c_, this);
+  if (!shortlist_) {
+    ShortlistWindow::Workbench workbench;
+    workbench.surname = [this] { return c_.Xing->text(); };
+    workbench.birth = [this] { return BirthFromWorkbench(c_); };
+    workbench.analysis = [this](const QString& given) { return HandOverFromWorkbench(c_, given); };
+    shortlist_ = new ShortlistWindow(std::move(workbench), this);
+    for (QComboBox* cb : {c_.ComDate, c_.SYear, c_.SMonth, c_.Sday, c_.Shour, c_.CBFen, c_.CBsex})
+      connect(cb, &QComboBox::currentTextChanged, shortlist_, &ShortlistWindow::BirthChanged);
+  }
   return shortlist_;
 }
 
@@ -287,7 +295,8 @@ void TFrmZiveda::BuildPictureButtons() {
   }
   connect(picture("Image4"), &PictureButton::clicked, this, &TFrmZiveda::MinimiseApplication);
   connect(picture("Image5"), &PictureButton::clicked, this, [this] { close(); });
-  connect(picture("Image2"), &PictureButton::clicked, this, [this] { PrintChart(this, c_); });
+  connect(picture("Image2"), &PictureButton::clicked, this,
+          [this] { PrintChart(this, ChartInputs(), c_.REbazi, [this] { c_.Xing->setFocus(); }); });
   connect(picture("Image6"), &PictureButton::clicked, this, &TFrmZiveda::Image6Click);
   connect(picture("Image7"), &PictureButton::clicked, this, [this] { OpenElementLookup(this, db_->plan_query); });
   connect(picture("Image8"), &PictureButton::clicked, this, [] { ShowNote(Gbk::Ascii("XM016")); });
@@ -300,6 +309,19 @@ void TFrmZiveda::BuildPictureButtons() {
 
 PictureButton* TFrmZiveda::picture(const char* name) const {
   return findChild<PictureButton*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+ChartHandOver TFrmZiveda::ChartInputs() const {
+  ChartHandOver h;
+  h.surname = c_.Xing->text();
+  h.year = c_.SYear->currentText();
+  h.month = c_.SMonth->currentText();
+  h.day = c_.Sday->currentText();
+  h.hour = c_.Shour->currentText();
+  h.minute = c_.CBFen->currentText();
+  h.sex = c_.CBsex->currentText();
+  h.calendar_index = c_.ComDate->currentIndex();
+  return h;
 }
 
 void TFrmZiveda::Image6Click() { OpenNameAnalysis(this, HandOverFromWorkbench(c_)); }

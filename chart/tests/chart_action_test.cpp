@@ -35,6 +35,18 @@ QComboBox* Combo(QWidget* parent, const QStringList& items, bool editable) {
 
 // The birth inputs of a workbench, as its pickers hold them.
 struct Workbench {
+  // The controls a workbench reads for the chart.
+  struct Controls {
+    QLineEdit* Xing = nullptr;
+    QComboBox* CBsex = nullptr;
+    QComboBox* ComDate = nullptr;
+    QComboBox* SYear = nullptr;
+    QComboBox* SMonth = nullptr;
+    QComboBox* Sday = nullptr;
+    QComboBox* Shour = nullptr;
+    QComboBox* CBFen = nullptr;
+    QTextEdit* REbazi = nullptr;
+  };
   Workbench() {
     c.Xing = new QLineEdit(&window);
     c.CBsex = Combo(&window, {QStringLiteral("男"), QStringLiteral("女")}, false);
@@ -54,8 +66,21 @@ struct Workbench {
     c.Shour->setEditText(hour);
     c.CBFen->setEditText(minute);
   }
+  // The chart picture button: the controls read into values and handed over.
+  void PressChart() {
+    ChartHandOver h;
+    h.surname = c.Xing->text();
+    h.year = c.SYear->currentText();
+    h.month = c.SMonth->currentText();
+    h.day = c.Sday->currentText();
+    h.hour = c.Shour->currentText();
+    h.minute = c.CBFen->currentText();
+    h.sex = c.CBsex->currentText();
+    h.calendar_index = c.ComDate->currentIndex();
+    PrintChart(&window, h, c.REbazi, [this] { c.Xing->setFocus(); });
+  }
   QWidget window;
-  WorkbenchControls c;
+  Controls c;
 };
 }  // namespace
 
@@ -76,7 +101,7 @@ class ChartActionTest : public QObject {
     Workbench w;
     w.c.Xing->setText(QStringLiteral(" 张 "));
     w.Birth(QStringLiteral("2000"), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("午 12"), QStringLiteral("00"));
-    PrintChart(&w.window, w.c);
+    w.PressChart();
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('|'))));
     const QList<TFrmNote*> notes = NoteWindows();
     QCOMPARE(notes.size(), 1);
@@ -93,7 +118,7 @@ class ChartActionTest : public QObject {
 
     // A second chart opens one more window; the first stays.
     w.c.CBsex->setCurrentIndex(1);
-    PrintChart(&w.window, w.c);
+    w.PressChart();
     QCOMPARE(NoteWindows().size(), 2);
     QVERIFY(notes[0]->isVisible());
     QVERIFY(w.c.REbazi->toPlainText().contains(QStringLiteral("大运：丙子   丁丑")));  // a girl's luck runs forward
@@ -104,26 +129,26 @@ class ChartActionTest : public QObject {
     w.window.show();
     w.c.REbazi->setPlainText(QStringLiteral("previous chart"));
     w.c.CBFen->setFocus();
-    PrintChart(&w.window, w.c);
+    w.PressChart();
     QCOMPARE(g_messages, QStringList{QStringLiteral("information:姓不能为空!")});
     QVERIFY(QTest::qWaitFor([&] { return w.c.Xing->hasFocus(); }, 1000));
 
     w.c.Xing->setText(QStringLiteral("张"));
     w.Birth(QStringLiteral("2010"), QStringLiteral("02"), QStringLiteral("30"), QStringLiteral("子 0"), QStringLiteral("01"));
     g_messages.clear();
-    PrintChart(&w.window, w.c);
+    w.PressChart();
     QCOMPARE(g_messages.size(), 1);
     QVERIFY(g_messages[0].startsWith(QStringLiteral("error:")));
     QVERIFY(g_messages[0].contains(QStringLiteral("2010-02-30")));
 
     w.Birth(QStringLiteral("2010"), QStringLiteral("02"), QStringLiteral("14"), QStringLiteral("子 0"), QStringLiteral("7x"));
     g_messages.clear();
-    PrintChart(&w.window, w.c);
+    w.PressChart();
     QCOMPARE(g_messages.size(), 1);
 
     w.c.Xing->setText(QString::fromUtf8("\xF0\x9F\x98\x80"));
     g_messages.clear();
-    PrintChart(&w.window, w.c);
+    w.PressChart();
     QCOMPARE(g_messages.size(), 1);
     QVERIFY(g_messages[0].contains(QStringLiteral("U+1F600")));
 
@@ -136,7 +161,7 @@ class ChartActionTest : public QObject {
     w.c.Xing->setText(QStringLiteral("李"));
     w.c.ComDate->setCurrentIndex(1);
     w.Birth(QStringLiteral("2010"), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("辰 8"), QStringLiteral("30"));
-    PrintChart(&w.window, w.c);
+    w.PressChart();
     QVERIFY(w.c.REbazi->toPlainText().contains(QStringLiteral("您出生公历：2010年02月14日8点30分")));
     QCOMPARE(NoteWindows().size(), 1);
   }
@@ -147,7 +172,7 @@ class ChartActionTest : public QObject {
     Workbench w;
     w.c.REbazi->setPlainText(QStringLiteral("previous chart"));
     w.c.Xing->setText(QStringLiteral("张"));
-    PrintChart(&w.window, w.c);
+    w.PressChart();
     QCOMPARE(g_messages.size(), 1);
     QVERIFY2(g_messages[0].startsWith(QStringLiteral("information:")), qPrintable(g_messages[0]));
     QVERIFY(g_messages[0].contains(QStringLiteral("Tgcode.dll")));

@@ -1,7 +1,5 @@
 #include "chart/ui/chart_action.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QTextEdit>
 
 #include "app/ui/messages.h"
@@ -15,28 +13,28 @@ namespace {
 
 // The workbench's inputs as GBK; std::nullopt (after the message) when one holds
 // a character GBK cannot hold.
-std::optional<ChartRequest> ReadRequest(QWidget* window, const WorkbenchControls& c) {
+std::optional<ChartRequest> ReadRequest(QWidget* window, const ChartHandOver& c) {
   ChartRequest r;
   struct {
-    QString text;
+    const QString& text;
     Gbk* into;
-  } fields[] = {{c.Xing->text(), &r.surname},          {c.SYear->currentText(), &r.birth.year},
-                {c.SMonth->currentText(), &r.birth.month}, {c.Sday->currentText(), &r.birth.day},
-                {c.Shour->currentText(), &r.birth.hour_item}, {c.CBFen->currentText(), &r.birth.minute},
-                {c.CBsex->currentText(), &r.birth.sex}};
+  } fields[] = {{c.surname, &r.surname}, {c.year, &r.birth.year},        {c.month, &r.birth.month},
+                {c.day, &r.birth.day},   {c.hour, &r.birth.hour_item},   {c.minute, &r.birth.minute},
+                {c.sex, &r.birth.sex}};
   for (auto& f : fields) {
     std::optional<Gbk> g = UserTextToGbk(window, f.text);
     if (!g) return std::nullopt;
     *f.into = std::move(*g);
   }
-  r.birth.calendar_index = c.ComDate->currentIndex() == 0 ? 0 : 1;
+  r.birth.calendar_index = c.calendar_index == 0 ? 0 : 1;
   return r;
 }
 
 }  // namespace
 
-void PrintChart(QWidget* window, WorkbenchControls& controls) {
-  const std::optional<ChartRequest> request = ReadRequest(window, controls);
+void PrintChart(QWidget* window, const ChartHandOver& inputs, QTextEdit* REbazi,
+                const std::function<void()>& focus_surname) {
+  const std::optional<ChartRequest> request = ReadRequest(window, inputs);
   if (!request) return;
   ChartReport report;
   try {
@@ -49,7 +47,7 @@ void PrintChart(QWidget* window, WorkbenchControls& controls) {
   switch (report.outcome) {
     case ChartReport::kRefused:
       ShowInformation(window, report.message);
-      if (report.focus_surname) controls.Xing->setFocus();
+      if (report.focus_surname && focus_surname) focus_surname();
       return;
     case ChartReport::kConversionError:
       ShowErrorBox(window, ToQString(report.message));
@@ -58,9 +56,8 @@ void PrintChart(QWidget* window, WorkbenchControls& controls) {
     case ChartReport::kComplete:
       break;
   }
-  controls.REbazi->setPlainText(ToQStringList(report.lines).join(QLatin1Char('\n')));
-  if (report.outcome == ChartReport::kComplete)
-    ShowNoteText(controls.REbazi->toPlainText(), ToQString(ChartNoteCaption()));
+  REbazi->setPlainText(ToQStringList(report.lines).join(QLatin1Char('\n')));
+  if (report.outcome == ChartReport::kComplete) ShowNoteText(REbazi->toPlainText(), ToQString(ChartNoteCaption()));
 }
 
 }  // namespace mirevo

@@ -19,7 +19,7 @@
 #include "app/ui/messages.h"
 #include "app/workbench/main_window.h"
 #include "app/workbench/picture_button.h"
-#include "app/workbench/workbench_controls.h"
+#include "naming/ui/workbench_controls.h"
 #include "data/core/refdb.h"
 #include "naming/ui/naming_workbench.h"
 #include "readings/ui/note_window.h"

@@ -77,6 +77,36 @@ void AppendLines(QPlainTextEdit* pane, const QString& lines) {
 
 }  // namespace
 
+AnalysisHandOver HandOverFromWorkbench(const WorkbenchControls& c, const QString& given) {
+  AnalysisHandOver h;
+  h.surname = c.Xing->text().trimmed();
+  h.sex = c.CBsex->currentText().trimmed();
+  h.year = c.SYear->currentText();
+  h.month = c.SMonth->currentText();
+  h.day = c.Sday->currentText();
+  h.hour = c.Shour->currentText();
+  h.minute = c.CBFen->currentText();
+  h.calendar_index = c.ComDate->currentIndex();
+  h.given = given;
+  return h;
+}
+
+std::optional<BirthMoment> BirthFromWorkbench(const WorkbenchControls& c) {
+  try {
+    BirthMoment b;
+    b.calendar_index = c.ComDate->currentIndex();
+    b.year = ToGbk(c.SYear->currentText());
+    b.month = ToGbk(c.SMonth->currentText());
+    b.day = ToGbk(c.Sday->currentText());
+    b.hour_item = ToGbk(c.Shour->currentText());
+    b.minute = ToGbk(c.CBFen->currentText());
+    b.sex = ToGbk(c.CBsex->currentText().trimmed());
+    return b;
+  } catch (const GbkError&) {
+    return std::nullopt;
+  }
+}
+
 void NamingWorkbench::SetAnalysisOpener(AnalysisOpener opener) { Opener() = std::move(opener); }
 
 NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, NamingDatabase& db)

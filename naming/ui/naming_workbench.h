@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "analysis/ui/analysis_window.h"
-#include "app/workbench/workbench_controls.h"
+#include "app/core/birth_moment.h"
+#include "naming/ui/workbench_controls.h"
 #include "data/core/naming_db.h"
 #include "naming/core/candidate_display.h"
 #include "naming/core/generation_run.h"
@@ -24,6 +25,13 @@ class QWidget;
 namespace mirevo {
 
 class NameListModel;
+
+// The workbench's inputs as plain values, for the windows it opens.
+// As the analysis window takes them, with `given` as the given name (empty when none).
+AnalysisHandOver HandOverFromWorkbench(const WorkbenchControls& controls, const QString& given = QString());
+// The birth data as the workbench shows them now; std::nullopt when a text is
+// nothing GBK can hold.
+std::optional<BirthMoment> BirthFromWorkbench(const WorkbenchControls& controls);
 
 class NamingWorkbench : public QObject {
   Q_OBJECT

@@ -17,7 +17,6 @@
 #include "app/ui/messages.h"
 #include "app/ui/qtgbk.h"
 #include "app/ui/report_output.h"
-#include "app/workbench/workbench_controls.h"
 #include "shortlist/ui/shortlist_pictures.h"
 
 namespace mirevo {
@@ -28,24 +27,6 @@ ShortlistWindow::AnalysisOpener& Opener() {
     OpenNameAnalysis(parent, h);
   };
   return opener;
-}
-
-// The birth data as the workbench shows them now; std::nullopt when a text is
-// nothing GBK can hold.
-std::optional<BirthMoment> WorkbenchBirth(const WorkbenchControls& c) {
-  try {
-    BirthMoment b;
-    b.calendar_index = c.ComDate->currentIndex();
-    b.year = ToGbk(c.SYear->currentText());
-    b.month = ToGbk(c.SMonth->currentText());
-    b.day = ToGbk(c.Sday->currentText());
-    b.hour_item = ToGbk(c.Shour->currentText());
-    b.minute = ToGbk(c.CBFen->currentText());
-    b.sex = ToGbk(c.CBsex->currentText().trimmed());
-    return b;
-  } catch (const GbkError&) {
-    return std::nullopt;
-  }
 }
 
 constexpr int kSortKey = Qt::UserRole + 1;
@@ -72,8 +53,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 
 void ShortlistWindow::SetAnalysisOpener(AnalysisOpener opener) { Opener() = std::move(opener); }
 
-ShortlistWindow::ShortlistWindow(const WorkbenchControls& workbench, QWidget* parent)
-    : QWidget(parent, Qt::Window), c_(workbench) {
+ShortlistWindow::ShortlistWindow(Workbench workbench, QWidget* parent)
+    : QWidget(parent, Qt::Window), workbench_(std::move(workbench)) {
   setObjectName(QStringLiteral("ShortlistWindow"));
   setWindowTitle(QStringLiteral("候选名单"));
   QFont f(QStringLiteral("宋体"));
@@ -85,11 +66,11 @@ ShortlistWindow::ShortlistWindow(const WorkbenchControls& workbench, QWidget* pa
   refit_timer_.setSingleShot(true);
   refit_timer_.setInterval(0);
   connect(&refit_timer_, &QTimer::timeout, this, &ShortlistWindow::Refit);
-  for (QComboBox* cb : {c_.ComDate, c_.SYear, c_.SMonth, c_.Sday, c_.Shour, c_.CBFen, c_.CBsex})
-    connect(cb, &QComboBox::currentTextChanged, this, [this] {
-      if (isVisible()) refit_timer_.start();
-    });
   Refit();
+}
+
+void ShortlistWindow::BirthChanged() {
+  if (isVisible()) refit_timer_.start();
 }
 
 ShortlistWindow::~ShortlistWindow() = default;
@@ -233,7 +214,7 @@ int ShortlistWindow::AddNames(const std::vector<Candidate>& names) {
 }
 
 int ShortlistWindow::AddListedNames(const QStringList& names) {
-  std::optional<Gbk> hint = UserTextToGbk(this, c_.Xing->text());
+  std::optional<Gbk> hint = UserTextToGbk(this, workbench_.surname());
   std::vector<Candidate> candidates;
   for (const QString& text : names) {
     try {
@@ -249,7 +230,7 @@ void ShortlistWindow::AddTyped() {
   if (!typed) return;
   std::optional<Gbk> hint;
   try {
-    hint = ToGbk(c_.Xing->text());
+    hint = ToGbk(workbench_.surname());
   } catch (const GbkError&) {
   }
   const std::optional<Candidate> name = SplitFullName(*typed, hint.value_or(Gbk()));
@@ -308,7 +289,7 @@ std::vector<ShortlistRow> ShortlistWindow::RowsInOrder() const {
 }
 
 void ShortlistWindow::Refit() {
-  const std::optional<BirthMoment> birth = WorkbenchBirth(c_);
+  const std::optional<BirthMoment> birth = workbench_.birth();
   if (birth) {
     try {
       chart_ = ChartFitOf(*birth);
@@ -372,7 +353,7 @@ void ShortlistWindow::AnalyseSelected() {
     ShowInformation(this, GBK("请先选中一个名字!"));
     return;
   }
-  AnalysisHandOver h = HandOverFromWorkbench(c_, ToQString(row->name.given));
+  AnalysisHandOver h = workbench_.analysis(ToQString(row->name.given));
   h.surname = ToQString(row->name.surname);
   Opener()(this, h);
 }

@@ -19,15 +19,25 @@ class QTextEdit;
 
 namespace mirevo {
 
-struct WorkbenchControls;
 class GridPicture;
 class TallyPicture;
 
 class ShortlistWindow : public QWidget {
   Q_OBJECT
  public:
-  ShortlistWindow(const WorkbenchControls& workbench, QWidget* parent);
+  // What the window asks of the workbench, each time as plain values.
+  struct Workbench {
+    std::function<QString()> surname;  // the surname as typed there
+    // Its birth data now; std::nullopt when a text is nothing GBK can hold.
+    std::function<std::optional<BirthMoment>()> birth;
+    // Its inputs for the analysis window, with this given name.
+    std::function<AnalysisHandOver(const QString& given)> analysis;
+  };
+  ShortlistWindow(Workbench workbench, QWidget* parent);
   ~ShortlistWindow() override;
+
+  // The workbench's birth data changed: the chart follows while the window is open.
+  void BirthChanged();
 
   // Adds names that are not listed yet; returns how many were added.
   int AddNames(const std::vector<Candidate>& names);
@@ -77,7 +87,7 @@ class ShortlistWindow : public QWidget {
   const ShortlistRow* RowAt(int table_row) const;
   void FillReportPane();
 
-  const WorkbenchControls& c_;
+  const Workbench workbench_;
   ShortlistMaker maker_;
   ChartFit chart_;
   std::vector<ShortlistRow> rows_;  // in the order they came

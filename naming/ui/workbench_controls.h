@@ -1,5 +1,6 @@
-// The controls of the naming workbench (the main window), for the handlers of the
-// subsystems that work on them. Every pointer is owned by the main window.
+// The controls of the naming workbench, which is the main window: its naming
+// handlers (NamingWorkbench) work on them. Every pointer is owned by the main
+// window; other subsystems get plain values from it, never these controls.
 #pragma once
 
 class QCheckBox;
