@@ -4,6 +4,7 @@
 
 #include "analysis/core/analysis_abort.h"
 #include "data/core/lookups.h"
+#include "data/core/kelfile.h"
 #include "data/core/refdb.h"
 
 namespace mirevo {
@@ -96,29 +97,22 @@ double TalentGradePoints(long long grade) {
 }
 
 double TalentConfigPoints(const TalentConfig& config) {
-  ResultSet r;
+  std::optional<long long> grade;
   try {
-    r = RunOneShot(RefDb::KelFile, Gbk::Ascii("Select djc from sancai where title = ") + SqlQuoted(config) +
-                                       Gbk::Ascii(" "));
+    grade = TalentGradeOf(config);
   } catch (const DataFileError&) {
     throw;
   } catch (const DbError&) {
-    throw AnalysisAborted();
+    throw AnalysisAborted();  // KelFile.dll's convention: the analysis ends quietly
   }
-  if (r.Empty()) return -1;
-  return TalentGradePoints(r.Int(0, 0));
+  if (!grade) return -1;
+  return TalentGradePoints(*grade);
 }
 
 std::optional<TalentReading> TalentConfigReading(const TalentConfig& config) {
-  ResultSet r = RunOneShot(RefDb::KelFile, Gbk::Ascii("Select * from sancai2009 where title = ") + SqlQuoted(config) +
-                                               Gbk::Ascii(" limit 1"));
-  // Every column is looked for, also when no row answers: a table without them
-  // cannot serve.
-  auto text = [&](const char* column) { return r.Text(0, r.RequiredColumn(column)).Trimmed(); };
-  for (const char* column : {"yy", "jcy", "jx1", "cgy", "jx2", "rjgx", "jx3", "xg"}) r.RequiredColumn(column);
-  if (r.Empty()) return std::nullopt;
-  return TalentReading{text("yy"), text("jcy"), text("jx1"), text("cgy"),
-                       text("jx2"), text("rjgx"), text("jx3"), text("xg")};
+  const std::optional<std::array<Gbk, 8>> t = TalentReadingRow(config);
+  if (!t) return std::nullopt;
+  return TalentReading{(*t)[0], (*t)[1], (*t)[2], (*t)[3], (*t)[4], (*t)[5], (*t)[6], (*t)[7]};
 }
 
 }  // namespace mirevo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/core/analysis_abort.h"
+#include "data/core/kelfile.h"
 #include "data/core/refdb.h"
 
 namespace mirevo {
@@ -42,17 +43,15 @@ double NumberPoints(int number, GridKind kind) {
 
 Gbk NumberText(int number, NumberColumn column) {
   static constexpr std::array<const char*, 3> kColumns = {"yy", "jx", "as"};
-  ResultSet r;
+  std::optional<Gbk> text;
   try {
-    r = RunOneShot(RefDb::KelFile, Gbk("Select * from \"81\" where num = " + std::to_string(number)));
+    text = NumberTextOf(number, kColumns[static_cast<std::size_t>(column)]);
   } catch (const DataFileError&) {
     throw;
   } catch (const DbError&) {
-    throw AnalysisAborted();
+    throw AnalysisAborted();  // KelFile.dll's convention: the analysis ends quietly
   }
-  const int col = r.RequiredColumn(kColumns[static_cast<std::size_t>(column)]);
-  if (r.Empty()) return Gbk::Ascii(" ");
-  return r.Text(0, col);
+  return text ? *text : Gbk::Ascii(" ");
 }
 
 }  // namespace mirevo

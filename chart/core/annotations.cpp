@@ -4,7 +4,7 @@
 #include "calendar/core/lunar.h"
 #include "chart/core/chart_numbers.h"
 #include "chart/core/jie.h"
-#include "chart/core/tgcode_text.h"
+#include "data/core/tgcode.h"
 
 namespace mirevo {
 namespace {
@@ -16,12 +16,11 @@ constexpr int kRatYear = 1924;  // a 子 year
 }  // namespace
 
 Gbk TenGodOf(const Gbk& day_stem, const Gbk& stem) {
-  return TgcodeText(Gbk::Ascii("select ShiShen from Shishen where jiazi = ") + SqlQuoted(day_stem + stem) +
-                    Gbk::Ascii(" limit 1"));
+  return TenGodText(day_stem + stem);
 }
 
 Gbk SoundElementOf(const Gbk& pillar) {
-  return TgcodeText(Gbk::Ascii("select layin from jiazi where jiazi = ") + SqlQuoted(pillar) + Gbk::Ascii(" limit 1"));
+  return SoundElementText(pillar);
 }
 
 const std::array<Gbk, 12>& HiddenStemTable() {

@@ -1,6 +1,6 @@
 #include "chart/core/elements.h"
 
-#include "chart/core/tgcode_text.h"
+#include "data/core/tgcode.h"
 
 namespace mirevo {
 namespace {
@@ -38,23 +38,19 @@ const std::array<Gbk, 5>& FiveElements() {
 }
 
 Gbk ElementOfCharacter(const Gbk& character) {
-  return TgcodeText(Gbk::Ascii("select wh from hzwh where hz like ") +
-                    SqlQuoted(Gbk::Ascii("%") + character.Trimmed() + Gbk::Ascii("%")) + Gbk::Ascii(" limit 1"));
+  return CharacterElementText(character.Trimmed());
 }
 
 Gbk SeasonUseReading(const Gbk& element, const Gbk& season) {
-  return TgcodeText(Gbk::Ascii("select sjrs from sjrs where wh = ") + SqlQuoted(element) + Gbk::Ascii(" and sj = ") +
-                    SqlQuoted(season) + Gbk::Ascii(" limit 1"));
+  return SeasonUseText(element, season);
 }
 
 Gbk ClimateUseReading(const Gbk& day_stem, const Gbk& month_branch) {
-  return TgcodeText(Gbk::Ascii("select content from qtbj where tg = ") + SqlQuoted(day_stem) +
-                    Gbk::Ascii(" and dz = ") + SqlQuoted(month_branch) + Gbk::Ascii(" limit 1"));
+  return ClimateUseText(day_stem, month_branch);
 }
 
 Gbk RemedyText(const Gbk& element) {
-  return TgcodeText(Gbk::Ascii("select bujiu from Houtian where wuxing = ") + SqlQuoted(element) +
-                    Gbk::Ascii(" limit 1"));
+  return RemedyTextOf(element);
 }
 
 Gbk ElementRow(const ChartData& chart) {

@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "calendar/core/solar_terms.h"
-#include "data/core/refdb.h"
+#include "data/core/tgcode.h"
 
 namespace mirevo {
 namespace {
@@ -41,21 +42,12 @@ std::optional<int> DaysToJie(DateValue date, bool later) {
 }
 
 bool IsBeforeJieMoment(int year, DateValue moment) {
-  Gbk names;
-  for (const Gbk& jie : JieNames()) names += (names.empty() ? Gbk() : Gbk::Ascii(",")) + SqlQuoted(jie);
-  const Gbk sql = Gbk::Ascii("select SJ from JQ where YearA = " + std::to_string(year) + "  and JQ in (") + names +
-                  Gbk::Ascii(") and strftime('%Y-%m-%d', SJ) = ") + SqlQuoted(Gbk(FormatShortDate(moment))) +
-                  Gbk::Ascii(" limit 1");
-  try {
-    const ResultSet r = RunOneShot(RefDb::Tgcode, sql);
-    if (r.RowCount() != 1) return false;
-    const std::optional<DateValue> term = ParseDateTime(r.Text(0, 0).Trimmed().bytes());
-    return term && Seconds(*term) > Seconds(moment);
-  } catch (const DataFileError&) {
-    throw;
-  } catch (const DbError&) {
-    return false;
-  }
+  // Tgcode.dll's convention: no row or a failed query is no 节 moment that day.
+  const std::vector<Gbk> names(JieNames().begin(), JieNames().end());
+  const std::optional<Gbk> text = TermMomentOn(year, names, Gbk(FormatShortDate(moment)));
+  if (!text) return false;
+  const std::optional<DateValue> term = ParseDateTime(text->bytes());
+  return term && Seconds(*term) > Seconds(moment);
 }
 
 }  // namespace mirevo

@@ -1,15 +1,17 @@
 #include "readings/core/note.h"
 
-#include "data/core/refdb.h"
+#include "data/core/kelbirth.h"
 
 namespace mirevo {
 
 const Gbk& DefaultNoteTitle() { return GBK("算命"); }
 
 Note NoteOf(const Gbk& key) {
-  const ResultSet r = RunOneShot(RefDb::KelBirth, Gbk::Ascii("select Tite,content from Noter where Cid = ") + SqlQuoted(key));
-  if (r.Empty()) return {DefaultNoteTitle(), Gbk()};
-  return {r.Text(0, "Tite").Trimmed(), r.Text(0, "content").Trimmed()};
+  // KelBirth.dll's convention: an unknown key is the default title and no text;
+  // a failed query reaches the window.
+  const std::optional<NoteRow> row = NoteRowOf(key);
+  if (!row) return {DefaultNoteTitle(), Gbk()};
+  return {row->title.Trimmed(), row->content.Trimmed()};
 }
 
 }  // namespace mirevo
