@@ -73,4 +73,15 @@ int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1
   }
 }
 
+std::optional<PinyinRow> PinyinRowOf(Query& query, const Gbk& character) {
+  query.Close();
+  query.SetSql(Gbk::Ascii("select py, dy, xs from pinyin where zi = ") + SqlQuoted(character) + Gbk::Ascii(" limit 1"));
+  query.Open();
+  const ResultSet& rs = query.Result();
+  std::optional<PinyinRow> row;
+  if (!rs.Empty()) row = PinyinRow{rs.Text(0, 0), rs.Text(0, 1), rs.Text(0, 2)};
+  query.Close();
+  return row;
+}
+
 }  // namespace mirevo

@@ -2,6 +2,8 @@
 // scores (table zh) of Dazezed.dll.
 #pragma once
 
+#include <optional>
+
 #include "app/core/gbk.h"
 #include "data/core/refdb.h"
 
@@ -26,5 +28,15 @@ Gbk CharacterElement(Query& plan_query, const Gbk& character);
 // (each one character or empty for a position the name lacks); 0 when the table
 // holds none or the query fails; DataFileError when Dazezed.dll cannot serve.
 int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1, const Gbk& given2);
+
+// The readings of one character in table pinyin, numbered as stored (li3).
+struct PinyinRow {
+  Gbk reading;   // py: the common reading
+  Gbk all;       // dy: every reading, separated by blanks
+  Gbk surname;   // xs: the reading as a surname, empty when the same
+};
+// std::nullopt when the table has no row for the character. Runs on the given
+// query, which is closed afterwards; a database error reaches the caller as DbError.
+std::optional<PinyinRow> PinyinRowOf(Query& query, const Gbk& character);
 
 }  // namespace mirevo

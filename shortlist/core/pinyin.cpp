@@ -4,6 +4,8 @@
 #include <map>
 #include <sstream>
 
+#include "data/core/lookups.h"
+
 namespace mirevo {
 namespace {
 
@@ -107,17 +109,14 @@ Gbk ToneMarked(const std::string& numbered) {
 CharReading PinyinLookup::Of(const Gbk& character, bool as_surname) {
   CharReading r;
   if (character.empty()) return r;
+  // Dazezed.dll's convention here: a character without a row, and any failure of
+  // the lookup, has no reading (the row shows a question mark).
   try {
-    query_.Close();
-    query_.SetSql(Gbk::Ascii("select py, dy, xs from pinyin where zi = ") + SqlQuoted(character) +
-                  Gbk::Ascii(" limit 1"));
-    query_.Open();
-    const ResultSet& rs = query_.Result();
-    if (!rs.Empty()) {
-      r.reading = rs.Text(0, 0).bytes();
-      const std::string surname = rs.Text(0, 2).bytes();
+    if (const std::optional<PinyinRow> row = PinyinRowOf(query_, character)) {
+      r.reading = row->reading.bytes();
+      const std::string surname = row->surname.bytes();
       if (as_surname && !surname.empty()) r.reading = surname;
-      std::istringstream all(rs.Text(0, 1).bytes());
+      std::istringstream all(row->all.bytes());
       for (std::string one; all >> one;) r.common.push_back(one);
     }
   } catch (const DbError&) {
