@@ -8,6 +8,7 @@
 
 #include "app/core/datetime.h"
 #include "app/core/gbk.h"
+#include "app/ui/workbench_texts.h"
 
 class QComboBox;
 class QPushButton;
@@ -19,17 +20,10 @@ namespace mirevo {
 
 class ByteLimitedEdit;
 
-// What the workbench hands over, as its controls show it.
-struct AnalysisHandOver {
-  QString surname;   // trimmed 姓 text
-  QString sex;       // 男 or 女
-  QString year;
-  QString month;
-  QString day;
-  QString hour;      // hour item, e.g. "子 0"
-  QString minute;
-  int calendar_index = 0;  // 0 公历, 1 农历
-  QString given;     // empty when none
+// What the workbench hands over: its texts as its controls show them, with the
+// surname and the sex trimmed, and the given name.
+struct AnalysisHandOver : WorkbenchTexts {
+  QString given;  // empty when none
 };
 
 // Opens the analysis window modally with these inputs; returns when it closes.

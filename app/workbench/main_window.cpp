@@ -296,7 +296,7 @@ void TFrmZiveda::BuildPictureButtons() {
   connect(picture("Image4"), &PictureButton::clicked, this, &TFrmZiveda::MinimiseApplication);
   connect(picture("Image5"), &PictureButton::clicked, this, [this] { close(); });
   connect(picture("Image2"), &PictureButton::clicked, this,
-          [this] { PrintChart(this, ChartInputs(), c_.REbazi, [this] { c_.Xing->setFocus(); }); });
+          [this] { PrintChart(this, TextsOfWorkbench(c_), c_.REbazi, [this] { c_.Xing->setFocus(); }); });
   connect(picture("Image6"), &PictureButton::clicked, this, &TFrmZiveda::Image6Click);
   connect(picture("Image7"), &PictureButton::clicked, this, [this] { OpenElementLookup(this, db_->plan_query); });
   connect(picture("Image8"), &PictureButton::clicked, this, [] { ShowNote(Gbk::Ascii("XM016")); });
@@ -309,19 +309,6 @@ void TFrmZiveda::BuildPictureButtons() {
 
 PictureButton* TFrmZiveda::picture(const char* name) const {
   return findChild<PictureButton*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
-ChartHandOver TFrmZiveda::ChartInputs() const {
-  ChartHandOver h;
-  h.surname = c_.Xing->text();
-  h.year = c_.SYear->currentText();
-  h.month = c_.SMonth->currentText();
-  h.day = c_.Sday->currentText();
-  h.hour = c_.Shour->currentText();
-  h.minute = c_.CBFen->currentText();
-  h.sex = c_.CBsex->currentText();
-  h.calendar_index = c_.ComDate->currentIndex();
-  return h;
 }
 
 void TFrmZiveda::Image6Click() { OpenNameAnalysis(this, HandOverFromWorkbench(c_)); }

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/core/birth_moment.h"
-#include "chart/ui/chart_action.h"
 #include "naming/ui/workbench_controls.h"
 #include "data/core/naming_db.h"
 
@@ -52,8 +51,6 @@ class TFrmZiveda : public QWidget {
   void BuildControls();
   void BuildPictureButtons();
   void Image6Click();
-  // The chart's inputs as the controls show them.
-  ChartHandOver ChartInputs() const;
   void Image13Click();
   void Image14Click();
   void MinimiseApplication();

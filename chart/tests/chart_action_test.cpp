@@ -68,16 +68,10 @@ struct Workbench {
   }
   // The chart picture button: the controls read into values and handed over.
   void PressChart() {
-    ChartHandOver h;
-    h.surname = c.Xing->text();
-    h.year = c.SYear->currentText();
-    h.month = c.SMonth->currentText();
-    h.day = c.Sday->currentText();
-    h.hour = c.Shour->currentText();
-    h.minute = c.CBFen->currentText();
-    h.sex = c.CBsex->currentText();
-    h.calendar_index = c.ComDate->currentIndex();
-    PrintChart(&window, h, c.REbazi, [this] { c.Xing->setFocus(); });
+    const WorkbenchTexts texts{c.Xing->text(),         c.CBsex->currentText(), c.SYear->currentText(),
+                               c.SMonth->currentText(), c.Sday->currentText(),  c.Shour->currentText(),
+                               c.CBFen->currentText(),  c.ComDate->currentIndex()};
+    PrintChart(&window, texts, c.REbazi, [this] { c.Xing->setFocus(); });
   }
   QWidget window;
   Controls c;

@@ -13,7 +13,7 @@ namespace {
 
 // The workbench's inputs as GBK; std::nullopt (after the message) when one holds
 // a character GBK cannot hold.
-std::optional<ChartRequest> ReadRequest(QWidget* window, const ChartHandOver& c) {
+std::optional<ChartRequest> ReadRequest(QWidget* window, const WorkbenchTexts& c) {
   ChartRequest r;
   struct {
     const QString& text;
@@ -32,7 +32,7 @@ std::optional<ChartRequest> ReadRequest(QWidget* window, const ChartHandOver& c)
 
 }  // namespace
 
-void PrintChart(QWidget* window, const ChartHandOver& inputs, QTextEdit* REbazi,
+void PrintChart(QWidget* window, const WorkbenchTexts& inputs, QTextEdit* REbazi,
                 const std::function<void()>& focus_surname) {
   const std::optional<ChartRequest> request = ReadRequest(window, inputs);
   if (!request) return;

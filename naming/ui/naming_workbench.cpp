@@ -77,31 +77,24 @@ void AppendLines(QPlainTextEdit* pane, const QString& lines) {
 
 }  // namespace
 
+WorkbenchTexts TextsOfWorkbench(const WorkbenchControls& c) {
+  return WorkbenchTexts{c.Xing->text(),         c.CBsex->currentText(), c.SYear->currentText(),
+                        c.SMonth->currentText(), c.Sday->currentText(),  c.Shour->currentText(),
+                        c.CBFen->currentText(),  c.ComDate->currentIndex()};
+}
+
 AnalysisHandOver HandOverFromWorkbench(const WorkbenchControls& c, const QString& given) {
-  AnalysisHandOver h;
-  h.surname = c.Xing->text().trimmed();
-  h.sex = c.CBsex->currentText().trimmed();
-  h.year = c.SYear->currentText();
-  h.month = c.SMonth->currentText();
-  h.day = c.Sday->currentText();
-  h.hour = c.Shour->currentText();
-  h.minute = c.CBFen->currentText();
-  h.calendar_index = c.ComDate->currentIndex();
-  h.given = given;
+  AnalysisHandOver h{TextsOfWorkbench(c), given};
+  h.surname = h.surname.trimmed();
+  h.sex = h.sex.trimmed();
   return h;
 }
 
 std::optional<BirthMoment> BirthFromWorkbench(const WorkbenchControls& c) {
+  const WorkbenchTexts t = TextsOfWorkbench(c);
   try {
-    BirthMoment b;
-    b.calendar_index = c.ComDate->currentIndex();
-    b.year = ToGbk(c.SYear->currentText());
-    b.month = ToGbk(c.SMonth->currentText());
-    b.day = ToGbk(c.Sday->currentText());
-    b.hour_item = ToGbk(c.Shour->currentText());
-    b.minute = ToGbk(c.CBFen->currentText());
-    b.sex = ToGbk(c.CBsex->currentText().trimmed());
-    return b;
+    return BirthMoment{t.calendar_index, ToGbk(t.year),   ToGbk(t.month),          ToGbk(t.day),
+                       ToGbk(t.hour),    ToGbk(t.minute), ToGbk(t.sex.trimmed())};
   } catch (const GbkError&) {
     return std::nullopt;
   }

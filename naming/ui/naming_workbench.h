@@ -13,6 +13,7 @@
 
 #include "analysis/ui/analysis_window.h"
 #include "app/core/birth_moment.h"
+#include "app/ui/workbench_texts.h"
 #include "naming/ui/workbench_controls.h"
 #include "data/core/naming_db.h"
 #include "naming/core/candidate_display.h"
@@ -27,6 +28,8 @@ namespace mirevo {
 class NameListModel;
 
 // The workbench's inputs as plain values, for the windows it opens.
+// Exactly as the controls show them.
+WorkbenchTexts TextsOfWorkbench(const WorkbenchControls& controls);
 // As the analysis window takes them, with `given` as the given name (empty when none).
 AnalysisHandOver HandOverFromWorkbench(const WorkbenchControls& controls, const QString& given = QString());
 // The birth data as the workbench shows them now; std::nullopt when a text is
