@@ -3,12 +3,22 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace mirevo {
 
 void StartUp(QApplication& app) {
+  // Only the application name: a display name would be appended to every window
+  // title by the window system integration (提示 — Mirevo).
   QApplication::setApplicationName(QStringLiteral("Mirevo"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Mirevo"));
+  // Qt's own dialogs and buttons (file dialog, print preview, page setup, OK)
+  // speak Chinese like the rest of the program, whatever the system's language.
+  auto* qt_chinese = new QTranslator(&app);
+  if (qt_chinese->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt_chinese);
   // 宋体 is a serif face; the Noto CJK families stand in for it and for the other
   // Chinese faces the windows name.
   const QStringList serif = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),

@@ -1,5 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -83,6 +85,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.picture("Image4")->toolTip(), QStringLiteral("最小化"));
     QCOMPARE(w.picture("Image5")->toolTip(), QStringLiteral("关闭"));
     QVERIFY(g_messages.isEmpty());
+  }
+
+  void titlesAreExactlyTheirTexts() {
+    // No display name may be set: the window system would append it to every
+    // title ("提示" would read "提示 — Mirevo").
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Mirevo"));
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    const QString display = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(QStringLiteral("Mirevo"));
+    QCOMPARE(display, QStringLiteral("probe"));
+  }
+
+  void qtsOwnDialogsSpeakChinese() {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QStringLiteral("Look in:"));
+    QVERIFY(QCoreApplication::translate("QPrintPreviewDialog", "Page setup") != QStringLiteral("Page setup"));
   }
 
   void opensTheNamingConnection() {
