@@ -22,6 +22,7 @@
 #include "analysis/ui/analysis_window.h"
 #include "app/ui/byte_limited_edit.h"
 #include "app/ui/messages.h"
+#include "app/ui/pane_font.h"
 #include "app/ui/qtgbk.h"
 #include "app/workbench/picture_button.h"
 #include "calendar/ui/calendar_window.h"
@@ -56,6 +57,8 @@ QComboBox* AddCombo(QWidget* parent, const QStringList& items, const QString& st
   cb->setMaxVisibleItems(visible);
   if (editable) {
     cb->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types stays as typed: no completion turns a typed 1 into 10.
+    cb->setCompleter(nullptr);
     cb->setEditText(start);
     int i = cb->findText(start);
     if (i >= 0) cb->setCurrentIndex(i);
@@ -141,6 +144,9 @@ void TFrmZiveda::BuildControls() {
                           next(64, 5), row1, 64);
   AddLabel(this, QStringLiteral("笔画方案"), next(50), row1, 50);
   c_.CBCode = AddCombo(this, {QStringLiteral("电脑全自动")}, QStringLiteral("电脑全自动"), false, 10, next(112, 6), row1, 112);
+  // A drop-down list under the box, scrolling after ten rows (some styles show
+  // a list's every entry as a menu and ignore the row limit).
+  c_.CBCode->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   c_.Button1 = new QPushButton(QStringLiteral("立即取名"), this);
   c_.Button1->setGeometry(next(64, 4), row1 - 1, 64, 22);
   c_.Button3 = new QPushButton(QStringLiteral("停止取名"), this);
@@ -193,6 +199,9 @@ void TFrmZiveda::BuildControls() {
   c_.MemoSuccess->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   c_.MemoSuccess->setFrameShape(QFrame::NoFrame);
   c_.MemoSuccess->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(250,238,216); }"));
+  // Names are padded with blanks to 16 bytes: columns need a Latin character
+  // exactly half as wide as a Chinese one.
+  c_.MemoSuccess->setFont(AligningFont());
 
   auto* list_title = AddLabel(this, QStringLiteral("高分名字列表"), 811, 175, 179);
   list_title->setAlignment(Qt::AlignCenter);
@@ -264,8 +273,8 @@ void TFrmZiveda::BuildPictureButtons() {
   connect(picture("Image2"), &PictureButton::clicked, this, [this] { PrintChart(this, c_); });
   connect(picture("Image6"), &PictureButton::clicked, this, &TFrmZiveda::Image6Click);
   connect(picture("Image7"), &PictureButton::clicked, this, [this] { OpenElementLookup(this, db_->plan_query); });
-  connect(picture("Image8"), &PictureButton::clicked, this, [] { ShowNote(Gbk::Ascii("XM016")); });
-  connect(picture("Image9"), &PictureButton::clicked, this, [] { ShowNote(Gbk::Ascii("XM017")); });
+  connect(picture("Image8"), &PictureButton::clicked, this, [this] { ShowNote(Gbk::Ascii("XM016"), this); });
+  connect(picture("Image9"), &PictureButton::clicked, this, [this] { ShowNote(Gbk::Ascii("XM017"), this); });
   connect(picture("Image13"), &PictureButton::clicked, this, &TFrmZiveda::Image13Click);
   connect(picture("Image14"), &PictureButton::clicked, this, &TFrmZiveda::Image14Click);
   connect(picture("Image16"), &PictureButton::clicked, this, &TFrmZiveda::CloseDown);

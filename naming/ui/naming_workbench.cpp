@@ -90,6 +90,7 @@ NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, N
   for (QObject* edit : {static_cast<QObject*>(c_.Xing), static_cast<QObject*>(c_.Gudingzi),
                         static_cast<QObject*>(c_.ZuidiFee), static_cast<QObject*>(c_.Sorcss)})
     edit->installEventFilter(this);
+  connect(c_.Xing, &QLineEdit::returnPressed, this, &NamingWorkbench::XingReturn);
   connect(c_.CBsex, &QComboBox::activated, this, &NamingWorkbench::CBsexClick);
   connect(c_.CBXingshi, &QComboBox::activated, this, &NamingWorkbench::CBXingshiClick);
   connect(c_.CBzhishukongz, &QCheckBox::clicked, this, &NamingWorkbench::CBzhishukongzClick);
@@ -181,6 +182,7 @@ void NamingWorkbench::RebuildPlans() {
     c_.CBCode->clear();
     c_.CBCode->addItems(entries);
     c_.CBCode->setCurrentIndex(0);
+    plans_surname_ = c_.Xing->text().trimmed();
   } catch (const std::exception& e) {
     // A database or conversion error: the old list stays.
     ShowErrorBox(window_, ToQString(std::string(e.what())));
@@ -188,6 +190,13 @@ void NamingWorkbench::RebuildPlans() {
 }
 
 void NamingWorkbench::XingExit() { RebuildPlans(); }
+
+// Enter in the surname starts a run, with the plans of the surname as typed.
+void NamingWorkbench::XingReturn() {
+  if (shut_down_) return;
+  if (c_.Xing->text().trimmed() != plans_surname_) RebuildPlans();
+  Button1Click();
+}
 void NamingWorkbench::CBsexClick() { RebuildPlans(); }
 
 void NamingWorkbench::CBXingshiClick() {
