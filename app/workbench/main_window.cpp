@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "analysis/ui/analysis_window.h"
@@ -35,7 +37,13 @@ namespace mirevo {
 namespace {
 
 std::function<void()>& ExitHook() {
-  static std::function<void()> hook = [] { QCoreApplication::exit(0); };
+  // The process ends here and now: no window is taken down and no handler runs
+  // any more (taking down panes of many thousand names alone would hold the
+  // close for a second or more).
+  static std::function<void()> hook = [] {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  };
   return hook;
 }
 

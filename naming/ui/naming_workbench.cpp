@@ -117,8 +117,9 @@ void NamingWorkbench::Shutdown() {
   pending_.reset();
   run_flag_ = false;
   if (worker_) {
-    // The flag stops the fetching; a query that is running when it is cleared is
-    // interrupted, and so is one that starts just before the worker sees it.
+    // The flag stops the fetching; the query that is running is interrupted at
+    // once, and so is one that starts just before the worker sees the flag.
+    db_.connection.Interrupt();
     while (!worker_->wait(QDeadlineTimer(20))) db_.connection.Interrupt();
     worker_.reset();
   }

@@ -1,8 +1,10 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <cstdio>
 #include <QFontMetricsF>
 #include <QPointer>
+#include <QProcess>
 #include <QWindow>
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -221,6 +223,20 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void closeDownEndsTheProcessAtOnce() {
+    // With the real way out: a child process fills the panes, starts a run and
+    // closes down; nothing after the close-down may run.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--close-down-child"), QString::fromStdString(tmp_->path().string())});
+    QVERIFY(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(!out.contains(QStringLiteral("returned")), qPrintable(out));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(!std::filesystem::exists(*tmp_ / "Dazezed.ldb"));
+  }
+
   void theGbkByteLimitHoldsOneCharacter() {
     TFrmZiveda w;
     w.controls().Gudingzi->setText(QStringLiteral("明亮"));
@@ -233,9 +249,29 @@ class MainWindowTest : public QObject {
   std::unique_ptr<testing::TempFolder> tmp_;
 };
 
+// The child of closeDownEndsTheProcessAtOnce: the main window with full panes
+// and a run started, closed down with the program's own way out.
+int CloseDownChild(const char* folder) {
+  SetDataFolder(folder);
+  SetMessageSink(&mirevo::testing::RecordMessage);
+  testing::WriteFile(std::filesystem::path(folder) / "Dazezed.ldb", "lock");
+  TFrmZiveda w;
+  w.show();
+  WorkbenchControls& c = w.controls();
+  QStringList rows;
+  for (int i = 0; i < 20000; ++i) rows << QStringLiteral("张伟明(95分)    ").repeated(7);
+  c.MemoSuccess->setPlainText(rows.join(QLatin1Char('\n')));
+  c.Xing->setText(QStringLiteral("张"));
+  c.Button1->click();
+  w.CloseDown();
+  std::puts("returned");
+  return 3;
+}
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   StartUp(app);
+  if (argc == 3 && std::string(argv[1]) == "--close-down-child") return CloseDownChild(argv[2]);
   MainWindowTest t;
   return QTest::qExec(&t, argc, argv);
 }
