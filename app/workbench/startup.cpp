@@ -14,9 +14,13 @@ void StartUp(QApplication& app) {
   // title by the window system integration (提示 — Mirevo).
   QApplication::setApplicationName(QStringLiteral("Mirevo"));
   // Qt's own dialogs and buttons (file dialog, print preview, page setup, OK)
-  // speak Chinese like the rest of the program, whatever the system's language.
+  // speak Chinese like the rest of the program, whatever the system's language;
+  // they also write dates the Chinese way. The program's own date and time texts
+  // do not depend on the locale.
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
+  QLocale::setDefault(chinese);
   auto* qt_chinese = new QTranslator(&app);
-  if (qt_chinese->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+  if (qt_chinese->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(qt_chinese);
   // 宋体 is a serif face; the Noto CJK families stand in for it and for the other
