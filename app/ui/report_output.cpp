@@ -1,13 +1,13 @@
 #include "app/ui/report_output.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractTextDocumentLayout>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHash>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMarginsF>
 #include <QPageLayout>

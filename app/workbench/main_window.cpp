@@ -195,6 +195,7 @@ void TFrmZiveda::BuildControls() {
   c_.REbazi = new QTextEdit(this);
   c_.REbazi->setGeometry(9, 195, 100, 50);
   c_.REbazi->setReadOnly(true);
+  c_.REbazi->setFont(AligningFont());  // the chart's columns are lined up with blanks
   c_.REbazi->hide();
 
   FramedPanel(this, QRect(9, 195, 788, 452));
