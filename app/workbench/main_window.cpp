@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -76,6 +77,18 @@ QComboBox* AddCombo(QWidget* parent, const QStringList& items, const QString& st
   cb->setGeometry(x, y, w, 20);
   return cb;
 }
+
+// A drop-down list that opens under the box and scrolls after its visible rows
+// (some styles show a list's every entry as a menu and ignore the row limit);
+// otherwise the application's style.
+class ListPopupStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
 
 QStringList Numbers(int from, int to, int width) {
   QStringList out;
@@ -152,9 +165,9 @@ void TFrmZiveda::BuildControls() {
                           next(64, 5), row1, 64);
   AddLabel(this, QStringLiteral("笔画方案"), next(50), row1, 50);
   c_.CBCode = AddCombo(this, {QStringLiteral("电脑全自动")}, QStringLiteral("电脑全自动"), false, 10, next(112, 6), row1, 112);
-  // A drop-down list under the box, scrolling after ten rows (some styles show
-  // a list's every entry as a menu and ignore the row limit).
-  c_.CBCode->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  auto* list_popup = new ListPopupStyle;
+  list_popup->setParent(c_.CBCode);
+  c_.CBCode->setStyle(list_popup);
   c_.Button1 = new QPushButton(QStringLiteral("立即取名"), this);
   c_.Button1->setGeometry(next(64, 4), row1 - 1, 64, 22);
   c_.Button3 = new QPushButton(QStringLiteral("停止取名"), this);
