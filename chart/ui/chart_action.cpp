@@ -60,7 +60,7 @@ void PrintChart(QWidget* window, WorkbenchControls& controls) {
   }
   controls.REbazi->setPlainText(ToQStringList(report.lines).join(QLatin1Char('\n')));
   if (report.outcome == ChartReport::kComplete)
-    ShowNoteText(controls.REbazi->toPlainText(), ToQString(ChartNoteCaption()));
+    ShowNoteText(controls.REbazi->toPlainText(), ToQString(ChartNoteCaption()), window);
 }
 
 }  // namespace mirevo
