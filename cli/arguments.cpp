@@ -42,15 +42,6 @@ bool ActsOnTerminal(char32_t cp) {
          (cp >= 0x2066 && cp <= 0x2069);
 }
 
-std::size_t Utf8Characters(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t at = 0; at < text.size(); ++count) {
-    char32_t cp;
-    const std::size_t n = DecodeUtf8(text, at, cp);
-    at += n == 0 ? 1 : n;
-  }
-  return count;
-}
 
 // The text as it may stand in a message: at most `max_characters` characters (then
 // "…"), with controls and bytes that are no UTF-8 written as \xHH or \uHHHH.
@@ -79,6 +70,16 @@ std::string Shown(std::string_view text, std::size_t max_characters) {
 }
 
 }  // namespace
+
+std::size_t Utf8Characters(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) {
+    char32_t cp;
+    const std::size_t n = DecodeUtf8(text, at, cp);
+    at += n == 0 ? 1 : n;
+  }
+  return count;
+}
 
 std::string Quoted(std::string_view arg) { return "“" + Shown(arg, kQuotedCharacters) + "”"; }
 

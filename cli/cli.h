@@ -61,7 +61,12 @@ int IntArg(const std::string& text, const std::string& what);
 
 // Checks of the texts a command is given, and the one form of a failure.
 constexpr std::size_t kMaxArgumentCharacters = 1000;
+// All the texts of one strokes command together: a lookup a distinct character on
+// reused connections keeps even the largest of them well under a second.
+constexpr std::size_t kMaxStrokesCharacters = 100000;
 constexpr std::size_t kQuotedCharacters = 32;
+// The number of characters of a UTF-8 text (a byte that is no UTF-8 counts as one).
+std::size_t Utf8Characters(std::string_view text);
 // A typed text as a message quotes it: “…”, at most kQuotedCharacters characters,
 // with controls and bytes that are no UTF-8 written as escapes.
 std::string Quoted(std::string_view arg);

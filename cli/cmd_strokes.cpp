@@ -11,15 +11,15 @@ namespace {
 int Strokes(const std::vector<std::string>& argv, Output& out) {
   Args args(argv, {}, {});
   if (args.positionals().empty()) throw UsageError("give at least one text");
-  // Each character is a lookup of its own: the texts together are bounded as one
-  // text is.
+  // Each argument is bounded as every argument is; the texts together have a
+  // bound of their own.
   std::size_t characters = 0;
   for (const std::string& text : args.positionals()) {
     if (ToGbkArg(text).Trimmed().empty()) throw InputError("没有要查笔画的字");
-    characters += ToGbkArg(text).size();
+    characters += Utf8Characters(text);
   }
-  if (characters > 2 * kMaxArgumentCharacters)
-    throw InputError("一次最多查" + std::to_string(kMaxArgumentCharacters) + "个字");
+  if (characters > kMaxStrokesCharacters)
+    throw InputError("一次最多查" + std::to_string(kMaxStrokesCharacters) + "个字");
   // The element lookup runs on a connection as the workbench's does; a query that
   // fails leaves the element empty, as the stroke count becomes 0. A dictionary
   // that cannot serve at all is said (DataFileError, exit 1).

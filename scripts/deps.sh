@@ -3,8 +3,8 @@
 # they are all there already.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev
-          googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk qt6-translations-l10n
-          desktop-file-utils appstream man-db dpkg-dev file)
+          googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
+          qt6-translations-l10n poppler-utils desktop-file-utils appstream man-db dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,6 +9,7 @@
 
 #include "analysis/core/name_analysis.h"
 #include "analysis/core/name_report.h"
+#include "analysis/core/name_values.h"
 #include "data/bench/query_floor.h"
 #include "data/bench/ratio_reporter.h"
 #include "data/core/refdb.h"
@@ -77,12 +78,17 @@ BENCHMARK(WholePane)->Unit(benchmark::kMicrosecond);
 
 // Ten thousand given names of two characters from the dictionary, scored one by
 // one with NameScore (the score without the report lines).
-void NameScores(benchmark::State& state) {
-  UseBuiltDatabases();
+std::vector<Gbk> TenThousandGivenNames() {
   const ResultSet chars = RunOneShot(RefDb::Dazezed, Gbk::Ascii("select zi from word where Aflag is null order by id limit 200"));
   std::vector<Gbk> given;
   for (int i = 0; static_cast<int>(given.size()) < 10000; ++i)
     given.push_back(chars.Text(i % chars.RowCount(), 0) + chars.Text((i / chars.RowCount() + i) % chars.RowCount(), 0));
+  return given;
+}
+
+void NameScores(benchmark::State& state) {
+  UseBuiltDatabases();
+  const std::vector<Gbk> given = TenThousandGivenNames();
   const Gbk surname = GBK("张");
   for (auto _ : state) {
     double sum = 0;
@@ -93,6 +99,23 @@ void NameScores(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * 10000.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(NameScores)->Name("NameScore/10000")->Unit(benchmark::kMillisecond);
+
+// The batch path of the shortlist and of compare: every value of the analysis
+// (strokes, grids, configuration, score, verdict) for ten thousand names.
+void NameValuesOfMany(benchmark::State& state) {
+  UseBuiltDatabases();
+  const std::vector<Gbk> given = TenThousandGivenNames();
+  const Gbk surname = GBK("张");
+  for (auto _ : state) {
+    int scored = 0;
+    for (const Gbk& g : given)
+      if (const std::optional<NameValues> v = ComputeNameValues(surname, g); v && v->score) ++scored;
+    benchmark::DoNotOptimize(scored);
+  }
+  state.counters["names/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 10000.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(NameValuesOfMany)->Name("ComputeNameValues/10000")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirevo

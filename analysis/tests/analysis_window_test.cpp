@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -101,7 +102,52 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(w.RzBitBtn4->text(), QStringLiteral("退出"));
     QVERIFY(w.RzMemo1->isReadOnly());
     QCOMPARE(w.RzMemo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(w.RzMemo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // Long report lines wrap at the pane's edge instead of scrolling sideways.
+    QCOMPARE(w.RzMemo1->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(w.RzMemo1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  }
+
+  void typedDateTextsStayAsTyped() {
+    TFrmmain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const struct {
+      QComboBox* box;
+      const char* typed;
+    } cases[] = {{w.SYear, "19"}, {w.SMonth, "1"}, {w.Sday, "3"}, {w.RzComboBox8, "5"}, {w.Shour, "1"}};
+    for (const auto& c : cases) {
+      c.box->setFocus();
+      c.box->lineEdit()->clear();
+      QTest::keyClicks(c.box->lineEdit(), QString::fromLatin1(c.typed));
+      QCOMPARE(c.box->currentText(), QString::fromLatin1(c.typed));
+      QTest::keyClick(c.box->lineEdit(), Qt::Key_Tab);
+      QCOMPARE(c.box->currentText(), QString::fromLatin1(c.typed));
+    }
+  }
+
+  void keysRunSaveAndPrint() {
+    TFrmmain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    int printed = 0, saved = 0;
+    SetPrintHook([&](const QTextEdit*) { ++printed; });
+    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) {
+      ++saved;
+      return std::optional<QString>();
+    });
+    w.SetInputs(HandOver(QStringLiteral("家乐")));
+    // Enter in either name field analyses.
+    for (ByteLimitedEdit* field : {w.NameA, w.NameB}) {
+      w.RzMemo1->clear();
+      field->setFocus();
+      QTest::keyClick(field, Qt::Key_Return);
+      QCOMPARE(PaneText(w).value(0), QStringLiteral("李家乐,您今年:29岁"));
+    }
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saved, 1);
+    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printed, 1);
+    QVERIFY(g_messages.isEmpty());
   }
 
   void openedWithAGivenNameTheReportIsThereAtOnce() {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -58,6 +59,8 @@ QComboBox* AddCombo(QWidget* parent, const char* name, const QStringList& items,
   cb->setMaxVisibleItems(20);
   if (editable) {
     cb->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types stays as typed: no completion turns a typed 5 into 50.
+    cb->setCompleter(nullptr);
     cb->setCurrentIndex(static_cast<int>(cb->findText(start)));
     cb->setEditText(start);
   } else {
@@ -154,8 +157,9 @@ void TFrmmain::BuildControls() {
   RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
   RzMemo1->setReadOnly(true);
   RzMemo1->setAcceptRichText(false);
-  RzMemo1->setLineWrapMode(QTextEdit::NoWrap);
-  RzMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Long lines wrap at the pane's edge; the lines saved and printed stay the
+  // report's own lines.
+  RzMemo1->setLineWrapMode(QTextEdit::WidgetWidth);
   RzMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RzMemo1->setGeometry(8, 72, 659, 422);
 
@@ -164,6 +168,11 @@ void TFrmmain::BuildControls() {
   connect(BitBtnsave, &QPushButton::clicked, this, &TFrmmain::dxBarButton2Click);
   connect(RzBitBtn4, &QPushButton::clicked, this, &TFrmmain::dxBarButton5Click);
   connect(BitBtnShortlist, &QPushButton::clicked, this, &TFrmmain::BitBtnShortlistClick);
+  // Enter in a name field analyses; Ctrl+S saves and Ctrl+P prints.
+  connect(NameA, &QLineEdit::returnPressed, this, &TFrmmain::RzButton1Click);
+  connect(NameB, &QLineEdit::returnPressed, this, &TFrmmain::RzButton1Click);
+  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFrmmain::dxBarButton2Click);
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TFrmmain::RzBitBtnprintClick);
 }
 
 void TFrmmain::SetInputs(const AnalysisHandOver& h) {

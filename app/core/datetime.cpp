@@ -92,9 +92,13 @@ std::string FormatShortDate(DateValue value) {
 }
 
 std::string FormatDateTime(DateValue value) {
-  long long seconds = std::llround(value * 86400.0);
-  long long day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-  long long rest = seconds - day * 86400;
+  // A clock shows the seconds that have fully passed: 07:53:45.975 is 07:53:45,
+  // and 23:59:59.6 stays on its own day. The value is first taken to the nearest
+  // microsecond, so that a whole second held as 45.99999… still reads 46.
+  const long long us = std::llround(value * 86400e6);
+  const long long seconds = us >= 0 ? us / 1000000 : -((-us + 999999) / 1000000);
+  const long long day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+  const long long rest = seconds - day * 86400;
   CivilDate d = CivilFromDays(day + kEpochOffset);
   char buf[48];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02lld:%02lld:%02lld", d.year, d.month, d.day, rest / 3600,

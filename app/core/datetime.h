@@ -52,7 +52,8 @@ int DayOfYear(int year, int month, int day);
 
 // yyyy-MM-dd (years below 1000 get leading zeros: 0001-01-01).
 std::string FormatShortDate(DateValue value);
-// yyyy-MM-dd HH:mm:ss of a date-time value (rounded to the second).
+// yyyy-MM-dd HH:mm:ss of a date-time value, cut to the whole second as a clock
+// shows it (a fraction of a second never carries into the next second or day).
 std::string FormatDateTime(DateValue value);
 // Reads a short date: year, "-", month, "-", day, each part decimal digits
 // (months and days with one or two digits: 1980-1-1 and 1980-01-01 both read).

@@ -1,5 +1,7 @@
 #include "app/core/datetime.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace mirevo {
@@ -38,6 +40,27 @@ TEST(DateValue, ReadsAndWritesTheProgramsFormats) {
   ASSERT_TRUE(dt.has_value());
   EXPECT_EQ(FormatDateTime(*dt), "1984-02-04 23:19:00");
   EXPECT_FALSE(ParseDateTime("1984-02-04 24:00:00").has_value());
+}
+
+TEST(DateValue, DateTimeTextsShowTheSecondsThatHavePassed) {
+  const DateValue day = EncodeDate(1901, 1, 6);
+  struct Case {
+    double seconds;  // into the day
+    const char* text;
+  } cases[] = {
+      {7 * 3600 + 53 * 60 + 45.975, "1901-01-06 07:53:45"},
+      {7 * 3600 + 53 * 60 + 46.0, "1901-01-06 07:53:46"},
+      {86399.5, "1901-01-06 23:59:59"},
+      {86399.9996, "1901-01-06 23:59:59"},
+      {0.4, "1901-01-06 00:00:00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatDateTime(day + c.seconds / 86400.0), c.text) << c.seconds;
+  // Whole seconds that a day number cannot hold exactly still read as they are.
+  for (int s = 0; s < 86400; s += 7) {
+    char want[32];
+    std::snprintf(want, sizeof want, "1901-01-06 %02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+    ASSERT_EQ(FormatDateTime(day + s / 86400.0), want);
+  }
 }
 
 }  // namespace

@@ -1,21 +1,28 @@
 #include "app/ui/report_output.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -33,11 +40,138 @@ PrintHook g_print_hook;
 constexpr double kMarginMm = 12.7;
 constexpr double kHeaderFooterMm = 6.35;
 
-void PrintDocument(const QTextEdit* pane, QPrinter* printer) {
-  std::unique_ptr<QTextDocument> doc(pane->document()->clone());
-  doc->setDefaultFont(pane->font());
-  doc->print(printer);
+// The font of the pane on paper: a size in pixels becomes the points it has on a
+// screen of 96 pixels per inch (12 px is 9 pt), so the printout reads like the
+// pane whatever the printer's resolution.
+QFont PaperFont(QFont font) {
+  if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+  return font;
 }
+
+// Qt's PDF output names each glyph, in the text map that searching and copying
+// read, by the lowest code point that the font draws with it. Chinese fonts draw
+// radicals with the glyph of their ideograph, so 氏 would be found and copied as
+// ⽒ (U+2F52) and 食 as ⻝ (U+2EDD). This finds, for the characters of `text` in
+// `font`, the code points that stand in for them that way.
+QHash<uint, uint> StandInsOf(const QString& text, const QFont& font) {
+  const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
+  if (!raw.isValid()) return {};
+  QString every;  // the basic plane up to the surrogates, from U+0001
+  every.reserve(0xD7FF);
+  for (char16_t u = 1; u < 0xD800; ++u) every.append(QChar(u));
+  const QList<quint32> glyphs = raw.glyphIndexesForString(every);
+  if (glyphs.size() != every.size()) return {};
+  QHash<quint32, uint> lowest;
+  for (qsizetype i = 0; i < glyphs.size(); ++i)
+    if (glyphs[i] != 0 && !lowest.contains(glyphs[i])) lowest.insert(glyphs[i], static_cast<uint>(i + 1));
+  QHash<uint, uint> stand_ins;
+  for (QChar c : text) {
+    const uint u = c.unicode();
+    if (u == 0 || u >= 0xD800) continue;
+    const quint32 glyph = glyphs[u - 1];
+    const uint low = lowest.value(glyph, u);
+    if (glyph != 0 && low != u && !stand_ins.contains(low)) stand_ins.insert(low, u);
+  }
+  return stand_ins;
+}
+
+// Puts the characters back in place of their stand-ins in the ToUnicode maps of
+// a PDF that Qt wrote: each entry keeps its length, so every offset of the file
+// stays valid. Only entries that name a single glyph are touched.
+void RepairPdfTextMaps(const QString& file_name, const QHash<uint, uint>& stand_ins) {
+  if (stand_ins.isEmpty()) return;
+  QFile file(file_name);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  QByteArray pdf = file.readAll();
+  file.close();
+  bool changed = false;
+  auto hex = [&](qsizetype at) -> int {  // the value of "<XXXX>" at `at`, or -1
+    if (at + 6 > pdf.size() || pdf[at] != '<' || pdf[at + 5] != '>') return -1;
+    bool ok = false;
+    const int v = pdf.mid(at + 1, 4).toInt(&ok, 16);
+    return ok ? v : -1;
+  };
+  auto put = [&](qsizetype at, unsigned code) {
+    const QByteArray digits = QByteArray::number(code, 16).toUpper().rightJustified(4, '0');
+    for (int i = 0; i < 4; ++i) pdf[at + 1 + i] = digits[i];
+    changed = true;
+  };
+  for (qsizetype from = pdf.indexOf("beginbfrange"); from >= 0; from = pdf.indexOf("beginbfrange", from)) {
+    const qsizetype end = pdf.indexOf("endbfrange", from);
+    if (end < 0) break;
+    qsizetype line = pdf.indexOf('\n', from) + 1;
+    while (line > 0 && line < end) {
+      const qsizetype next = pdf.indexOf('\n', line) + 1;
+      const qsizetype stop = next > 0 ? next : end;
+      // "<first> <last> <code>" or "<first> <last> [<code> <code> …]"
+      const int first = hex(line), last = hex(line + 7);
+      if (first >= 0 && last >= 0) {
+        qsizetype at = line + 14;
+        if (at < stop && pdf[at] == '[') {
+          for (++at; at < stop; at += 7) {
+            const int code = hex(at);
+            if (code < 0) break;
+            if (stand_ins.contains(code)) put(at, stand_ins.value(code));
+          }
+        } else if (first == last) {
+          const int code = hex(at);
+          if (code >= 0 && stand_ins.contains(code)) put(at, stand_ins.value(code));
+        }
+      }
+      line = next;
+    }
+    from = end;
+  }
+  if (!changed) return;
+  QSaveFile out(file_name);
+  if (out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size()) out.commit();
+}
+
+}  // namespace
+
+void PrintPaneOn(QPrinter& printer, const QTextEdit* pane) {
+  // The pane's lines, laid out on the printer's page in its own resolution: no
+  // document margin of its own (the page margins are the margins) and pages as
+  // many as the text needs.
+  const QString text = pane->toPlainText();
+  const QFont font = PaperFont(pane->font());
+  QTextDocument doc;
+  doc.setDocumentMargin(0);
+  doc.setDefaultFont(font);
+  doc.setPlainText(text);
+  doc.documentLayout()->setPaintDevice(&printer);
+  const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+  doc.setPageSize(page);
+
+  QPainter painter(&printer);
+  if (!painter.isActive()) return;
+  const QPageRanges ranges = printer.pageRanges();
+  bool first = true;
+  for (int i = 0; i < doc.pageCount(); ++i) {
+    if (!ranges.isEmpty() && !ranges.contains(i + 1)) continue;
+    if (!first) printer.newPage();
+    first = false;
+    // Each page draws only its own lines: a line that starts where the page
+    // ends belongs to the next one (drawn clipped here, it would still be in the
+    // PDF's text twice).
+    const QRectF view(0, i * page.height() + 0.5, page.width(), page.height() - 1);
+    painter.save();
+    painter.translate(0, -i * page.height());
+    painter.setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    doc.documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
+  painter.end();
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    RepairPdfTextMaps(printer.outputFileName(), StandInsOf(text, font));
+}
+
+namespace {
+
+void PrintDocument(const QTextEdit* pane, QPrinter* printer) { PrintPaneOn(*printer, pane); }
 
 }  // namespace
 

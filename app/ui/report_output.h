@@ -46,5 +46,9 @@ void SetPrintHook(PrintHook hook);
 
 // A4 with the report margins, for printing and previews.
 void SetupReportPrinter(QPrinter& printer);
+// Prints the pane's lines on `printer` as it is set up: the pane's font at the
+// size it has on screen, as many pages as the text needs. A PDF file keeps the
+// text searchable and copyable as the characters themselves.
+void PrintPaneOn(QPrinter& printer, const QTextEdit* pane);
 
 }  // namespace mirevo

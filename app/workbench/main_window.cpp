@@ -12,16 +12,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "analysis/ui/analysis_window.h"
 #include "app/ui/byte_limited_edit.h"
 #include "app/ui/messages.h"
+#include "app/ui/pane_font.h"
 #include "app/ui/qtgbk.h"
 #include "app/workbench/picture_button.h"
 #include "calendar/ui/calendar_window.h"
@@ -35,7 +39,13 @@ namespace mirevo {
 namespace {
 
 std::function<void()>& ExitHook() {
-  static std::function<void()> hook = [] { QCoreApplication::exit(0); };
+  // The process ends here and now: no window is taken down and no handler runs
+  // any more (taking down panes of many thousand names alone would hold the
+  // close for a second or more).
+  static std::function<void()> hook = [] {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  };
   return hook;
 }
 
@@ -57,6 +67,8 @@ QComboBox* AddCombo(QWidget* parent, const QStringList& items, const QString& st
   cb->setMaxVisibleItems(visible);
   if (editable) {
     cb->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types stays as typed: no completion turns a typed 1 into 10.
+    cb->setCompleter(nullptr);
     cb->setEditText(start);
     int i = cb->findText(start);
     if (i >= 0) cb->setCurrentIndex(i);
@@ -66,6 +78,18 @@ QComboBox* AddCombo(QWidget* parent, const QStringList& items, const QString& st
   cb->setGeometry(x, y, w, 20);
   return cb;
 }
+
+// A drop-down list that opens under the box and scrolls after its visible rows
+// (some styles show a list's every entry as a menu and ignore the row limit);
+// otherwise the application's style.
+class ListPopupStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
 
 QStringList Numbers(int from, int to, int width) {
   QStringList out;
@@ -170,6 +194,9 @@ void TFrmZiveda::BuildControls() {
                           next(64, 5), row1, 64);
   AddLabel(this, QStringLiteral("笔画方案"), next(50), row1, 50);
   c_.CBCode = AddCombo(this, {QStringLiteral("电脑全自动")}, QStringLiteral("电脑全自动"), false, 10, next(112, 6), row1, 112);
+  auto* list_popup = new ListPopupStyle;
+  list_popup->setParent(c_.CBCode);
+  c_.CBCode->setStyle(list_popup);
   c_.Button1 = new QPushButton(QStringLiteral("立即取名"), this);
   c_.Button1->setGeometry(next(64, 4), row1 - 1, 64, 22);
   c_.Button3 = new QPushButton(QStringLiteral("停止取名"), this);
@@ -210,6 +237,7 @@ void TFrmZiveda::BuildControls() {
   c_.REbazi = new QTextEdit(this);
   c_.REbazi->setGeometry(9, 195, 100, 50);
   c_.REbazi->setReadOnly(true);
+  c_.REbazi->setFont(AligningFont());  // the chart's columns are lined up with blanks
   c_.REbazi->hide();
 
   FramedPanel(this, QRect(9, 195, 788, 452));
@@ -222,6 +250,9 @@ void TFrmZiveda::BuildControls() {
   c_.MemoSuccess->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   c_.MemoSuccess->setFrameShape(QFrame::NoFrame);
   c_.MemoSuccess->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(250,238,216); }"));
+  // Names are padded with blanks to 16 bytes: columns need a Latin character
+  // exactly half as wide as a Chinese one.
+  c_.MemoSuccess->setFont(AligningFont());
 
   auto* list_title = AddLabel(this, QStringLiteral("高分名字列表"), 811, 175, 179);
   list_title->setAlignment(Qt::AlignCenter);
@@ -299,8 +330,8 @@ void TFrmZiveda::BuildPictureButtons() {
           [this] { PrintChart(this, TextsOfWorkbench(c_), c_.REbazi, [this] { c_.Xing->setFocus(); }); });
   connect(picture("Image6"), &PictureButton::clicked, this, &TFrmZiveda::Image6Click);
   connect(picture("Image7"), &PictureButton::clicked, this, [this] { OpenElementLookup(this, db_->plan_query); });
-  connect(picture("Image8"), &PictureButton::clicked, this, [] { ShowNote(Gbk::Ascii("XM016")); });
-  connect(picture("Image9"), &PictureButton::clicked, this, [] { ShowNote(Gbk::Ascii("XM017")); });
+  connect(picture("Image8"), &PictureButton::clicked, this, [this] { ShowNote(Gbk::Ascii("XM016"), this); });
+  connect(picture("Image9"), &PictureButton::clicked, this, [this] { ShowNote(Gbk::Ascii("XM017"), this); });
   connect(picture("Image10"), &PictureButton::clicked, this, &TFrmZiveda::OpenShortlist);
   connect(picture("Image13"), &PictureButton::clicked, this, &TFrmZiveda::Image13Click);
   connect(picture("Image14"), &PictureButton::clicked, this, &TFrmZiveda::Image14Click);

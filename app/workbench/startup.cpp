@@ -10,8 +10,19 @@
 namespace mirevo {
 
 void StartUp(QApplication& app) {
+  // Only the application name: a display name would be appended to every window
+  // title by the window system integration (提示 — Mirevo).
   QApplication::setApplicationName(QStringLiteral("Mirevo"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Mirevo"));
+  // Qt's own dialogs and buttons (file dialog, print preview, page setup, OK)
+  // speak Chinese like the rest of the program, whatever the system's language;
+  // they also write dates the Chinese way. The program's own date and time texts
+  // do not depend on the locale.
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
+  QLocale::setDefault(chinese);
+  auto* qt_chinese = new QTranslator(&app);
+  if (qt_chinese->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt_chinese);
   // 宋体 is a serif face; the Noto CJK families stand in for it and for the other
   // Chinese faces the windows name.
   const QStringList serif = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
@@ -25,11 +36,6 @@ void StartUp(QApplication& app) {
   QFont font(QStringLiteral("宋体"));
   font.setPixelSize(12);
   app.setFont(font);
-  // Qt's own dialogs and buttons (the file dialog, 确定) in Chinese.
-  auto* qt_texts = new QTranslator(&app);
-  if (qt_texts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(qt_texts);
 }
 
 }  // namespace mirevo

@@ -40,7 +40,7 @@ TEST(CalendarCli, TermsByTheFormulaAndByTheCalendarTable) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   auto lines = r.lines();
   ASSERT_EQ(lines.size(), 24u);
-  EXPECT_EQ(lines[2], "2\t立春\t2024-02-04 14:39:01");
+  EXPECT_EQ(lines[2], "2\t立春\t2024-02-04 14:39:00");
   EXPECT_EQ(lines[23].substr(0, 21), "23\t冬至\t2024-12-21 ");
 
   r = RunCli({"terms", "1995", "--table"});

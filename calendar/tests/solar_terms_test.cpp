@@ -27,7 +27,9 @@ TEST(SolarTermInstant, FollowsTheFormulaFromTheAnchor) {
   EXPECT_EQ(FormatDateTime(SolarTermInstant(1900, 0)), "1900-01-06 02:05:00");
   EXPECT_EQ(FormatShortDate(SolarTermInstant(2024, 2)), "2024-02-04");
   EXPECT_EQ(FormatDateTime(SolarTermInstant(1900, 1)), "1900-01-20 19:33:00");  // 21208 minutes on
-  EXPECT_EQ(FormatDateTime(SolarTermInstant(2024, 2)), "2024-02-04 14:39:01");
+  // 14:39:00.863 and 07:53:45.975: the seconds are cut, as a clock shows them.
+  EXPECT_EQ(FormatDateTime(SolarTermInstant(2024, 2)), "2024-02-04 14:39:00");
+  EXPECT_EQ(FormatDateTime(SolarTermInstant(1901, 0)), "1901-01-06 07:53:45");
   EXPECT_EQ(FormatDateTime(SolarTermInstant(1850, 23)), "1850-12-22 12:04:41");
 }
 

@@ -25,6 +25,7 @@ struct Birth {
   Gbk surname;
   CivilDate date;  // Gregorian
   int hour = 0, minute = 0;
+  Gbk hour_text;    // bytes 4-5 of the hour item, trimmed, as typed
   Gbk minute_text;  // as the picker shows it
   Gbk sex;
   LunarDate lunar;
@@ -95,6 +96,7 @@ std::optional<ChartReport> CheckInputs(const ChartRequest& request, Birth& birth
 
   birth.surname = request.surname.Trimmed();
   birth.hour = *hour;
+  birth.hour_text = HourOfItem(b.hour_item);
   birth.minute = *minute;
   birth.minute_text = b.minute;
   birth.sex = b.sex.Trimmed();
@@ -108,7 +110,7 @@ ReportLines HeaderLines(const Birth& b, const CivilDate& today) {
       GBK("姓氏：") + b.surname,
       GBK("年龄：") + Gbk::Number(today.year - b.date.year) + GBK("岁"),
       GBK("您出生公历：") + Gbk::Number(b.date.year) + GBK("年") + Gbk::Ascii(TwoDigits(b.date.month)) + GBK("月") +
-          Gbk::Ascii(TwoDigits(b.date.day)) + GBK("日") + Gbk::Number(b.hour) + GBK("点") + b.minute_text + GBK("分"),
+          Gbk::Ascii(TwoDigits(b.date.day)) + GBK("日") + b.hour_text + GBK("点") + b.minute_text + GBK("分"),
       GBK("农历：") + lunar_text,
       GBK("属相：") + ZodiacAnimalOf(l.year),
       GBK("星座：") + ConstellationOf(EncodeDate(b.date)),

@@ -115,6 +115,13 @@ TEST_F(ChartChecks, HourAndMinuteAsTheyArePrintedAndCharted) {
   EXPECT_EQ(U(early.lines[2]), "您出生公历：1990年01月20日0点05分");
   EXPECT_EQ(U(late.lines[10]), "八字：己巳   丁丑   乙酉   丙子");
   EXPECT_EQ(late.lines[10], early.lines[10]);
+  // A typed hour is printed as typed (bytes 4-5 trimmed) and charted by its number.
+  const ChartReport typed = PrintChart(Request("张", 0, "1990", "01", "20", "卯 05", "05"), kToday);
+  const ChartReport picked = PrintChart(Request("张", 0, "1990", "01", "20", "卯 5", "05"), kToday);
+  ASSERT_TRUE(typed.printed() && picked.printed());
+  EXPECT_EQ(U(typed.lines[2]), "您出生公历：1990年01月20日05点05分");
+  EXPECT_EQ(U(picked.lines[2]), "您出生公历：1990年01月20日5点05分");
+  EXPECT_EQ(typed.lines[10], picked.lines[10]);
 }
 
 TEST_F(ChartChecks, TheAgeCountsWholeCalendarYears) {

@@ -57,7 +57,8 @@ void PrintChart(QWidget* window, const WorkbenchTexts& inputs, QTextEdit* REbazi
       break;
   }
   REbazi->setPlainText(ToQStringList(report.lines).join(QLatin1Char('\n')));
-  if (report.outcome == ChartReport::kComplete) ShowNoteText(REbazi->toPlainText(), ToQString(ChartNoteCaption()));
+  if (report.outcome == ChartReport::kComplete)
+    ShowNoteText(REbazi->toPlainText(), ToQString(ChartNoteCaption()), window);
 }
 
 }  // namespace mirevo

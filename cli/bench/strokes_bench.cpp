@@ -18,7 +18,7 @@ namespace mirevo {
 namespace {
 
 constexpr int kCharacters = 100000;
-constexpr int kPerArgument = 10000;
+constexpr int kPerArgument = 1000;  // the longest argument the command takes
 
 std::vector<Gbk> DictionaryCharacters() {
   SetDataFolder(testing::BinFolder());

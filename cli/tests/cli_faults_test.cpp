@@ -19,6 +19,14 @@ std::string Repeat(const std::string& piece, int times) {
   return s;
 }
 
+// A strokes command of `count` texts of `text` and one more text `last`.
+Args ManyStrokesTexts(int count, const std::string& text, const std::string& last) {
+  Args args = {"strokes"};
+  for (int i = 0; i < count; ++i) args.push_back(text);
+  args.push_back(last);
+  return args;
+}
+
 struct Case {
   const char* what;
   Args args;
@@ -51,7 +59,8 @@ TEST(CliFaults, EachCaseSaysWhatIsWrong) {
       {"1,001 characters", {"strokes", Repeat("张", 1001)}, 1, "太长，最多1000个字符"},
       {"1,001 characters for element", {"element", Repeat("a", 1001)}, 1, "太长"},
       {"a long argument is quoted short", {"lunar", Repeat("x", 1001)}, 1, "“" + Repeat("x", 32) + "…”"},
-      {"1,200 characters in two texts", {"strokes", Repeat("张", 600), Repeat("王", 600)}, 1, "一次最多查1000个字"},
+      {"1,200 characters in two texts", {"strokes", Repeat("张", 600), Repeat("王", 600)}, 0, "王\t4\t"},
+      {"100,001 characters in all", ManyStrokesTexts(100, Repeat("张", 1000), "王"), 1, "一次最多查100000个字"},
       {"1,000 characters are looked up", {"strokes", Repeat("王", 1000)}, 0, "王\t4\t"},
       // Results that do not exist.
       {"lunar month 3 of 2023 has no leap", {"gregorian", "2023", "3", "1", "--leap"}, 1, "农历2023年闰3月1日不存在"},

@@ -278,6 +278,29 @@ class NamingWorkbenchTest : public QObject {
     QCOMPARE(g_messages, (QStringList{QStringLiteral("information:复制成功！"), QStringLiteral("information:复制成功！")}));
   }
 
+  void enterInTheSurnameStartsARunForThatSurname() {
+    TFrmZiveda w;
+    WorkbenchControls& c = w.controls();
+    // Typed and Enter at once, without leaving the field: the plans are those
+    // of the surname typed.
+    c.Xing->setText(QStringLiteral("张"));
+    QSignalSpy ended(w.naming(), &NamingWorkbench::RunEnded);
+    QTest::keyClick(c.Xing, Qt::Key_Return);
+    QVERIFY(ended.wait(20000));
+    const ExpectedPanes expected = Expect(AllPlansOf("张"), {true, Gbk::Ascii("75")});
+    QCOMPARE(PaneLines(c), expected.pane);
+    QCOMPARE(HighScores(w), expected.high);
+    // A plan picked by hand stays picked when the surname has not changed.
+    c.CBCode->setCurrentIndex(1);
+    QTest::keyClick(c.Xing, Qt::Key_Return);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(c.CBCode->currentIndex(), 1);
+    // An empty surname gets the run's own message.
+    c.Xing->clear();
+    QTest::keyClick(c.Xing, Qt::Key_Return);
+    QCOMPARE(g_messages, QStringList{QStringLiteral("information:姓不能为空!")});
+  }
+
   void anUnreadableScoreEndsTheRunAndSaysSo() {
     TFrmZiveda w;
     WorkbenchControls& c = w.controls();

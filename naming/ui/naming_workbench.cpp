@@ -122,6 +122,7 @@ NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, N
   for (QObject* edit : {static_cast<QObject*>(c_.Xing), static_cast<QObject*>(c_.Gudingzi),
                         static_cast<QObject*>(c_.ZuidiFee), static_cast<QObject*>(c_.Sorcss)})
     edit->installEventFilter(this);
+  connect(c_.Xing, &QLineEdit::returnPressed, this, &NamingWorkbench::XingReturn);
   connect(c_.CBsex, &QComboBox::activated, this, &NamingWorkbench::CBsexClick);
   connect(c_.CBXingshi, &QComboBox::activated, this, &NamingWorkbench::CBXingshiClick);
   connect(c_.CBzhishukongz, &QCheckBox::clicked, this, &NamingWorkbench::CBzhishukongzClick);
@@ -150,8 +151,9 @@ void NamingWorkbench::Shutdown() {
   pending_.reset();
   run_flag_ = false;
   if (worker_) {
-    // The flag stops the fetching; a query that is running when it is cleared is
-    // interrupted, and so is one that starts just before the worker sees it.
+    // The flag stops the fetching; the query that is running is interrupted at
+    // once, and so is one that starts just before the worker sees the flag.
+    db_.connection.Interrupt();
     while (!worker_->wait(QDeadlineTimer(20))) db_.connection.Interrupt();
     worker_.reset();
   }
@@ -217,6 +219,7 @@ void NamingWorkbench::RebuildPlans() {
     c_.CBCode->addItems(entries);
     c_.CBCode->setCurrentIndex(0);
     plans_fault_.clear();
+    plans_surname_ = c_.Xing->text().trimmed();
   } catch (const DataFileError& e) {
     // The dictionary cannot serve: said in the information box; the old list stays.
     plans_fault_ = e.what();
@@ -228,6 +231,13 @@ void NamingWorkbench::RebuildPlans() {
 }
 
 void NamingWorkbench::XingExit() { RebuildPlans(); }
+
+// Enter in the surname starts a run, with the plans of the surname as typed.
+void NamingWorkbench::XingReturn() {
+  if (shut_down_) return;
+  if (c_.Xing->text().trimmed() != plans_surname_) RebuildPlans();
+  Button1Click();
+}
 void NamingWorkbench::CBsexClick() { RebuildPlans(); }
 
 void NamingWorkbench::CBXingshiClick() {

@@ -68,6 +68,7 @@ class NamingWorkbench : public QObject {
  private:
   // Handlers of the workbench controls.
   void XingExit();
+  void XingReturn();
   void CBsexClick();
   void CBXingshiClick();
   void CBzhishukongzClick();
@@ -108,6 +109,7 @@ class NamingWorkbench : public QObject {
   NamingDatabase& db_;
   NameListModel* high_scores_;
   NameFormCode name_form_;
+  QString plans_surname_;  // the surname the stroke plans were last built for
 
   // The run: its flag, shared with the worker, the worker itself and a run that
   // waits for it to end.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -98,6 +99,29 @@ class ReadingsWindowTest : public QObject {
     TFrmNote* w = ShowNoteText(text, QStringLiteral("您的八字分析结果..."));
     QCOMPARE(w->windowTitle(), QStringLiteral("您的八字分析结果..."));
     QCOMPARE(w->pane()->toPlainText(), text);
+  }
+
+  void theChartsColumnsLineUp() {
+    // The chart's grid rows: a six-byte label or six blanks, then columns of
+    // seven bytes. In the pane's font every byte is half a Chinese character.
+    TFrmNote* w = ShowNoteText(QString(), QString());
+    const QFontMetricsF fm(w->pane()->font());
+    const qreal hanzi = fm.horizontalAdvance(QStringLiteral("伟"));
+    QCOMPARE(fm.horizontalAdvance(QStringLiteral("遁藏：甲比肩 丙食神")), 9.5 * hanzi);
+    QCOMPARE(fm.horizontalAdvance(QStringLiteral("      乙劫财       ")), 9.5 * hanzi);
+    QCOMPARE(fm.horizontalAdvance(QStringLiteral("八字：庚寅   戊寅  ")), 9.5 * hanzi);
+  }
+
+  void keysPrintAndClose() {
+    const QTextEdit* printed = nullptr;
+    SetPrintHook([&](const QTextEdit* pane) { printed = pane; });
+    QPointer<TFrmNote> w = ShowNote(Gbk::Ascii("XM016"));
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printed, w->pane());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
   }
 
   void printingHandsThePaneToThePrinter() {

@@ -6,12 +6,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "app/ui/messages.h"
+#include "app/ui/pane_font.h"
 #include "app/ui/qtgbk.h"
 #include "app/ui/report_output.h"
 #include "data/core/refdb.h"
@@ -25,19 +27,8 @@ QPointer<TFrmNote>& Latest() {
   return latest;
 }
 
-// 宋体 at 12 pixels; the chart's columns line up only in a font whose Chinese
-// characters are exactly two Latin characters wide.
-QFont PaneFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("Noto Sans Mono CJK SC"),
-                    QStringLiteral("monospace")});
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(12);
-  return font;
-}
-
-TFrmNote* OpenNoteWindow(const QString& text, const QString& caption) {
-  auto* w = new TFrmNote;
+TFrmNote* OpenNoteWindow(const QString& text, const QString& caption, QWidget* owner) {
+  auto* w = new TFrmNote(owner);
   w->AddText(text);
   w->setWindowTitle(caption);
   w->show();
@@ -47,7 +38,11 @@ TFrmNote* OpenNoteWindow(const QString& text, const QString& caption) {
 
 }  // namespace
 
-TFrmNote::TFrmNote(QWidget* parent) : QWidget(parent, Qt::Window) {
+// With an owner the window is a dialog of it, which the window system keeps
+// above the owner; it still has its own title bar, minimise and maximise.
+TFrmNote::TFrmNote(QWidget* parent)
+    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("TFrmNote"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("算命"));
@@ -74,12 +69,16 @@ TFrmNote::TFrmNote(QWidget* parent) : QWidget(parent, Qt::Window) {
   RzMemo1->setAcceptRichText(false);
   RzMemo1->setLineWrapMode(QTextEdit::WidgetWidth);
   RzMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  RzMemo1->setFont(PaneFont());
+  // The chart's columns are lined up with blanks.
+  RzMemo1->setFont(AligningFont());
   layout->addWidget(RzMemo1);
 
   connect(RzBitBtn1, &QPushButton::clicked, this, &TFrmNote::RzBitBtn1Click);
   connect(RzBitBtn2, &QPushButton::clicked, this, &TFrmNote::RzBitBtn2Click);
   connect(RzBitBtn3, &QPushButton::clicked, this, &QWidget::close);
+  // Ctrl+P prints, Esc closes.
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TFrmNote::RzBitBtn1Click);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 TFrmNote::~TFrmNote() = default;
@@ -107,7 +106,7 @@ void TFrmNote::RzBitBtn2Click() {
   }
 }
 
-TFrmNote* ShowNote(const Gbk& key) {
+TFrmNote* ShowNote(const Gbk& key, QWidget* owner) {
   Note note;
   try {
     note = NoteOf(key);
@@ -118,10 +117,12 @@ TFrmNote* ShowNote(const Gbk& key) {
   } catch (const DbError&) {
     return nullptr;  // no notes to read: nothing opens
   }
-  return OpenNoteWindow(ToQString(note.content), ToQString(note.title));
+  return OpenNoteWindow(ToQString(note.content), ToQString(note.title), owner);
 }
 
-TFrmNote* ShowNoteText(const QString& text, const QString& caption) { return OpenNoteWindow(text, caption); }
+TFrmNote* ShowNoteText(const QString& text, const QString& caption, QWidget* owner) {
+  return OpenNoteWindow(text, caption, owner);
+}
 
 TFrmNote* LatestNoteWindow() { return Latest().data(); }
 

@@ -39,9 +39,11 @@ class TFrmNote : public QWidget {
 // its trimmed text under its trimmed title, or an empty pane under 算命 for a key
 // without a note. When the notes cannot be read, no window opens and nothing is
 // said. Returns the window, or nullptr.
-TFrmNote* ShowNote(const Gbk& key);
+// A note window opened from `owner` stays above it: working in the owner, or
+// closing another note, does not hide it behind the owner.
+TFrmNote* ShowNote(const Gbk& key, QWidget* owner = nullptr);
 // Opens a new, non-modal note window showing `text` under `caption`.
-TFrmNote* ShowNoteText(const QString& text, const QString& caption);
+TFrmNote* ShowNoteText(const QString& text, const QString& caption, QWidget* owner = nullptr);
 
 // The note window opened last, while it is open; nullptr otherwise.
 TFrmNote* LatestNoteWindow();

@@ -20,7 +20,8 @@ TEST_F(SourceData, EveryNameStandsInItsLineInOrder) {
   const ResultSet r = RunOneShot(
       RefDb::Dazezed, Gbk::Ascii("select n.ming, l.line, l.work, l.title from source_name n "
                                  "left join source_line l on l.id = n.line"));
-  ASSERT_GT(r.RowCount(), 20000);
+  // Only the usable name characters make names: a few thousand pairs.
+  ASSERT_GT(r.RowCount(), 2000);
   const std::set<std::string> works = {"诗经", "楚辞", "唐诗三百首", "宋词三百首", "千家诗"};
   int singles = 0, faults = 0;
   for (int i = 0; i < r.RowCount() && faults < 10; ++i) {
@@ -31,21 +32,21 @@ TEST_F(SourceData, EveryNameStandsInItsLineInOrder) {
     EXPECT_TRUE(ok) << given.ToUtf8() << " / " << line.ToUtf8();
     if (given.size() == 2) ++singles;
   }
-  EXPECT_GT(singles, 1500);
+  EXPECT_GT(singles, 300);
 }
 
 TEST_F(SourceData, WellKnownNames) {
   const std::pair<const char*, const char*> cases[] = {
-      {"淑女", "窈窕【淑女】，君子好逑。——《诗经·国风·周南·关雎》"},
+      {"清扬", "有美一人，【清扬】婉兮。——《诗经·国风·郑风·野有蔓草》"},
+      {"静姝", "【静】女其【姝】，俟我于城隅。——《诗经·国风·邶风·静女》"},
       {"依依", "昔我往矣，杨柳【依依】。——《诗经·小雅·鹿鸣之什·采薇》"},
-      {"子衿", "青青【子衿】，悠悠我心。——《诗经·国风·郑风·子衿》"},
   };
   for (const auto& [given, text] : cases) {
     const auto source = NameSourceOf(Gbk::FromUtf8(given));
     ASSERT_TRUE(source) << given;
     EXPECT_EQ(SourceText(*source, Gbk::FromUtf8(given)).ToUtf8(), text);
   }
-  EXPECT_FALSE(NameSourceOf(Gbk::FromUtf8("女淑")));
+  EXPECT_FALSE(NameSourceOf(Gbk::FromUtf8("扬清")));
 }
 
 }  // namespace

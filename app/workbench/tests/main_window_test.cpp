@@ -1,5 +1,13 @@
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <cstdio>
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QProcess>
+#include <QWindow>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -15,6 +23,7 @@
 #include "app/workbench/startup.h"
 #include "data/core/lookups.h"
 #include "data/tests/dictionary_fixture.h"
+#include "readings/ui/note_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
 
@@ -85,6 +94,103 @@ class MainWindowTest : public QObject {
     QVERIFY(g_messages.isEmpty());
   }
 
+  void titlesAreExactlyTheirTexts() {
+    // No display name may be set: the window system would append it to every
+    // title ("提示" would read "提示 — Mirevo").
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Mirevo"));
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    const QString display = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(QStringLiteral("Mirevo"));
+    QCOMPARE(display, QStringLiteral("probe"));
+  }
+
+  void qtsOwnDialogsSpeakChinese() {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QStringLiteral("Look in:"));
+    QVERIFY(QCoreApplication::translate("QPrintPreviewDialog", "Page setup") != QStringLiteral("Page setup"));
+  }
+
+  void typedDateTextsStayAsTyped() {
+    TFrmZiveda w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    WorkbenchControls& c = w.controls();
+    const struct {
+      QComboBox* box;
+      const char* typed;
+    } cases[] = {{c.SYear, "19"}, {c.SMonth, "1"}, {c.Sday, "3"}, {c.CBFen, "5"}, {c.Shour, "1"}};
+    for (const auto& t : cases) {
+      t.box->setFocus();
+      t.box->lineEdit()->clear();
+      QTest::keyClicks(t.box->lineEdit(), QString::fromLatin1(t.typed));
+      QCOMPARE(t.box->currentText(), QString::fromLatin1(t.typed));
+      QTest::keyClick(t.box->lineEdit(), Qt::Key_Tab);
+      QCOMPARE(t.box->currentText(), QString::fromLatin1(t.typed));
+    }
+  }
+
+  void thePlanListShowsTenRows() {
+    TFrmZiveda w;
+    w.show();
+    QComboBox* plans = w.controls().CBCode;
+    for (int i = 0; i < 40; ++i) plans->addItem(QStringLiteral("%1|8-9(90分)").arg(i));
+    plans->showPopup();
+    QAbstractItemView* view = plans->view();
+    const int row = view->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    QVERIFY2(view->viewport()->height() <= 10 * row + 2 && view->viewport()->height() >= 9 * row,
+             qPrintable(QStringLiteral("%1 pixels for rows of %2").arg(view->viewport()->height()).arg(row)));
+    plans->hidePopup();
+  }
+
+  void theAllNamesPaneFormsColumns() {
+    // Names padded to 16 bytes, 100-point and two-digit ones: in the pane's font
+    // each byte is half a Chinese character wide, so every name takes 8.
+    TFrmZiveda w;
+    const QFontMetricsF names(w.controls().MemoSuccess->font());
+    const qreal hanzi = names.horizontalAdvance(QStringLiteral("伟"));
+    for (const char* padded : {"司马伟(100分)   ", "司马伟明(95分)  ", "张伟明(95分)    ", "张伟(100分)     "})
+      QCOMPARE(names.horizontalAdvance(QString::fromUtf8(padded)), 8 * hanzi);
+    // So do the chart's rows in its note window, with the program's fonts.
+    QPointer<TFrmNote> note = ShowNoteText(QString(), QString(), &w);
+    const QFontMetricsF chart(note->pane()->font());
+    QCOMPARE(chart.horizontalAdvance(QStringLiteral("      乙劫财       ")),
+             chart.horizontalAdvance(QStringLiteral("遁藏：甲比肩 丙食神")));
+    note->close();
+  }
+
+  void noteWindowsStayAboveTheMainWindow() {
+    testing::WriteDatabase(*tmp_ / "KelBirth.dll",
+                           "CREATE TABLE Noter (Cid TEXT, Tite TEXT, content TEXT);"
+                           "INSERT INTO Noter VALUES ('XM016','指南','一');"
+                           "INSERT INTO Noter VALUES ('XM017','知识','二');");
+    TFrmZiveda w;
+    w.show();
+    QTest::mouseClick(w.picture("Image8"), Qt::LeftButton);
+    QPointer<TFrmNote> first = LatestNoteWindow();
+    QTest::mouseClick(w.picture("Image9"), Qt::LeftButton);
+    QPointer<TFrmNote> second = LatestNoteWindow();
+    QVERIFY(first && second && first != second);
+    // Each note is a window of its own, kept above the main window by the window
+    // system (its transient parent), so that clicking the main window or closing
+    // one note never hides the others behind it.
+    for (TFrmNote* note : {first.data(), second.data()}) {
+      QVERIFY(note->isWindow());
+      QVERIFY(note->windowHandle());
+      QCOMPARE(note->windowHandle()->transientParent(), w.windowHandle());
+      QVERIFY(!note->isModal());
+    }
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+    QVERIFY(first && first->isVisible());
+    first->close();
+  }
+
   void opensTheNamingConnection() {
     TFrmZiveda w;
     QVERIFY(w.naming_db().connection.ok());
@@ -117,6 +223,20 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void closeDownEndsTheProcessAtOnce() {
+    // With the real way out: a child process fills the panes, starts a run and
+    // closes down; nothing after the close-down may run.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--close-down-child"), QString::fromStdString(tmp_->path().string())});
+    QVERIFY(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(!out.contains(QStringLiteral("returned")), qPrintable(out));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(!std::filesystem::exists(*tmp_ / "Dazezed.ldb"));
+  }
+
   void theGbkByteLimitHoldsOneCharacter() {
     TFrmZiveda w;
     w.controls().Gudingzi->setText(QStringLiteral("明亮"));
@@ -138,9 +258,29 @@ class MainWindowTest : public QObject {
   std::unique_ptr<testing::TempFolder> tmp_;
 };
 
+// The child of closeDownEndsTheProcessAtOnce: the main window with full panes
+// and a run started, closed down with the program's own way out.
+int CloseDownChild(const char* folder) {
+  SetDataFolder(folder);
+  SetMessageSink(&mirevo::testing::RecordMessage);
+  testing::WriteFile(std::filesystem::path(folder) / "Dazezed.ldb", "lock");
+  TFrmZiveda w;
+  w.show();
+  WorkbenchControls& c = w.controls();
+  QStringList rows;
+  for (int i = 0; i < 20000; ++i) rows << QStringLiteral("张伟明(95分)    ").repeated(7);
+  c.MemoSuccess->setPlainText(rows.join(QLatin1Char('\n')));
+  c.Xing->setText(QStringLiteral("张"));
+  c.Button1->click();
+  w.CloseDown();
+  std::puts("returned");
+  return 3;
+}
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   StartUp(app);
+  if (argc == 3 && std::string(argv[1]) == "--close-down-child") return CloseDownChild(argv[2]);
   MainWindowTest t;
   return QTest::qExec(&t, argc, argv);
 }
