@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo::cli {
 

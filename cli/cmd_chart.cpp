@@ -1,6 +1,6 @@
 // chart, element and note: the eight-characters chart, the element lookup and
 // the stored notes, as the windows show them.
-#include "app/core/datetime.h"
+#include "base/datetime.h"
 #include "chart/core/chart_report.h"
 #include "cli/cli.h"
 #include "data/core/refdb.h"

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "app/core/birth_moment.h"
-#include "app/core/datetime.h"
-#include "app/core/gbk.h"
-#include "app/core/report_file.h"
+#include "base/birth_moment.h"
+#include "base/datetime.h"
+#include "base/gbk.h"
+#include "base/report_file.h"
 
 namespace mirevo {
 

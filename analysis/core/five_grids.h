@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

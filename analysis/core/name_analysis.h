@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/core/birth_header.h"
-#include "app/core/report_file.h"
+#include "base/report_file.h"
 
 namespace mirevo {
 

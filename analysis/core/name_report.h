@@ -6,8 +6,8 @@
 #include <string>
 
 #include "analysis/core/five_grids.h"
-#include "app/core/gbk.h"
-#include "app/core/report_file.h"
+#include "base/gbk.h"
+#include "base/report_file.h"
 
 namespace mirevo {
 

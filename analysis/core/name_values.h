@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/core/five_grids.h"
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

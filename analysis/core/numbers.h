@@ -3,7 +3,7 @@
 #pragma once
 
 #include "analysis/core/five_grids.h"
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

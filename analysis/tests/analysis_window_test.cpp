@@ -10,10 +10,10 @@
 
 #include "analysis/tests/analysis_fixture.h"
 #include "analysis/ui/analysis_window.h"
-#include "app/ui/byte_limited_edit.h"
-#include "app/ui/messages.h"
-#include "app/ui/qtgbk.h"
-#include "app/ui/report_output.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
+#include "widgets/report_output.h"
 #include "data/core/refdb.h"
 #include "tests/support/qt_messages.h"
 

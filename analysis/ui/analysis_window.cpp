@@ -12,11 +12,11 @@
 #include <QTextEdit>
 
 #include "analysis/core/name_analysis.h"
-#include "app/ui/byte_limited_edit.h"
-#include "app/ui/messages.h"
-#include "app/ui/qtgbk.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
 #include "data/core/refdb.h"
-#include "app/ui/report_output.h"
+#include "widgets/report_output.h"
 
 namespace mirevo {
 namespace {

@@ -6,9 +6,9 @@
 #include <QString>
 #include <functional>
 
-#include "app/core/datetime.h"
-#include "app/core/gbk.h"
-#include "app/ui/workbench_texts.h"
+#include "base/datetime.h"
+#include "base/gbk.h"
+#include "widgets/workbench_texts.h"
 
 class QComboBox;
 class QPushButton;

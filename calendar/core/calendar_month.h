@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/core/datetime.h"
-#include "app/core/gbk.h"
+#include "base/datetime.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

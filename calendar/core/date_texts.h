@@ -1,7 +1,7 @@
 // Fixed texts of the sexagenary cycle and of lunar dates.
 #pragma once
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

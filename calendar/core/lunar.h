@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/core/datetime.h"
+#include "base/datetime.h"
 
 namespace mirevo {
 

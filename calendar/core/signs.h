@@ -1,8 +1,8 @@
 // Zodiac animal and constellation of a birth date.
 #pragma once
 
-#include "app/core/datetime.h"
-#include "app/core/gbk.h"
+#include "base/datetime.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "app/core/datetime.h"
-#include "app/core/gbk.h"
+#include "base/datetime.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

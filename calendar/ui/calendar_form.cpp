@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/ui/qtgbk.h"
+#include "widgets/qtgbk.h"
 #include "calendar/ui/calendar_widgets.h"
 
 namespace mirevo {

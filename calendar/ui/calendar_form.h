@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <array>
 
-#include "app/core/datetime.h"
+#include "base/datetime.h"
 #include "calendar/core/calendar_month.h"
 
 class QLabel;

@@ -1,6 +1,6 @@
 #include "chart/core/annotations.h"
 
-#include "app/core/datetime.h"
+#include "base/datetime.h"
 #include "calendar/core/lunar.h"
 #include "chart/core/chart_numbers.h"
 #include "chart/core/jie.h"

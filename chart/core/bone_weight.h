@@ -2,7 +2,7 @@
 // the hour from dream.dll, their total, and the verse and commentary of the total.
 #pragma once
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

@@ -1,7 +1,7 @@
 // Fixed lines of the chart report.
 #pragma once
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

@@ -3,7 +3,7 @@
 // the pillars, the luck periods and the embryo works on these numbers.
 #pragma once
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

@@ -3,10 +3,10 @@
 // line show them.
 #pragma once
 
-#include "app/core/birth_moment.h"
-#include "app/core/datetime.h"
-#include "app/core/gbk.h"
-#include "app/core/report_file.h"
+#include "base/birth_moment.h"
+#include "base/datetime.h"
+#include "base/gbk.h"
+#include "base/report_file.h"
 #include "chart/core/chart_data.h"
 
 #include <array>

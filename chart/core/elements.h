@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "app/core/gbk.h"
-#include "app/core/report_file.h"
+#include "base/gbk.h"
+#include "base/report_file.h"
 #include "chart/core/chart_data.h"
 
 namespace mirevo {

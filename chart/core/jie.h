@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "app/core/datetime.h"
-#include "app/core/gbk.h"
+#include "base/datetime.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

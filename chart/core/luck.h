@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "app/core/datetime.h"
-#include "app/core/gbk.h"
-#include "app/core/report_file.h"
+#include "base/datetime.h"
+#include "base/gbk.h"
+#include "base/report_file.h"
 #include "chart/core/chart_data.h"
 #include "chart/core/chart_numbers.h"
 

@@ -2,8 +2,8 @@
 // text for the day of the year, built into the program.
 #pragma once
 
-#include "app/core/gbk.h"
-#include "app/core/report_file.h"
+#include "base/gbk.h"
+#include "base/report_file.h"
 
 namespace mirevo {
 

@@ -1,6 +1,6 @@
 #include "chart/core/pillars.h"
 
-#include "app/core/datetime.h"
+#include "base/datetime.h"
 #include "chart/core/annotations.h"
 #include "chart/core/jie.h"
 #include "chart/core/luck.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 #include "chart/core/chart_data.h"
 
 namespace mirevo {

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/ui/messages.h"
-#include "app/ui/qtgbk.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
 #include "chart/core/chart_report.h"
 #include "chart/ui/chart_action.h"
 #include "data/core/refdb.h"

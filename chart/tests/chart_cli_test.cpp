@@ -1,7 +1,7 @@
 // The chart, element and note commands, run as a user runs them.
 #include <gtest/gtest.h>
 
-#include "app/core/datetime.h"
+#include "base/datetime.h"
 #include "chart/core/chart_report.h"
 #include "cli/tests/cli_runner.h"
 #include "data/core/refdb.h"

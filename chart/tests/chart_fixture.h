@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 #include "data/core/refdb.h"
 #include "tests/support/fixture_db.h"
 

@@ -6,11 +6,11 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/ui/byte_limited_edit.h"
-#include "app/ui/messages.h"
-#include "app/ui/qtgbk.h"
-#include "app/workbench/main_window.h"
-#include "app/workbench/picture_button.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
+#include "app/main_window.h"
+#include "app/picture_button.h"
 #include "data/core/refdb.h"
 #include "readings/core/note.h"
 #include "readings/ui/element_window.h"

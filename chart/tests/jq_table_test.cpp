@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/core/datetime.h"
+#include "base/datetime.h"
 #include "chart/tests/chart_fixture.h"
 
 namespace mirevo {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/datetime.h"
+#include "base/datetime.h"
 #include "chart/core/jie.h"
 #include "chart/tests/chart_fixture.h"
 

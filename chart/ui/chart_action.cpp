@@ -2,8 +2,8 @@
 
 #include <QTextEdit>
 
-#include "app/ui/messages.h"
-#include "app/ui/qtgbk.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
 #include "data/core/refdb.h"
 #include "chart/core/chart_report.h"
 #include "readings/ui/note_window.h"

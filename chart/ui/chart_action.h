@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/ui/workbench_texts.h"
+#include "widgets/workbench_texts.h"
 
 class QTextEdit;
 class QWidget;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 #include "cli/tests/cli_runner.h"
 #include "data/tests/dictionary_fixture.h"
 #include "tests/support/fixture_db.h"

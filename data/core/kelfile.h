@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

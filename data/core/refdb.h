@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 struct sqlite3;
 

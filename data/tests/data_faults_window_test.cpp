@@ -16,9 +16,9 @@
 #include <random>
 
 #include "analysis/ui/analysis_window.h"
-#include "app/ui/messages.h"
-#include "app/workbench/main_window.h"
-#include "app/workbench/picture_button.h"
+#include "widgets/messages.h"
+#include "app/main_window.h"
+#include "app/picture_button.h"
 #include "naming/ui/workbench_controls.h"
 #include "data/core/refdb.h"
 #include "naming/ui/naming_workbench.h"

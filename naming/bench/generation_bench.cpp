@@ -27,8 +27,8 @@
 #include <random>
 #include <sstream>
 
-#include "app/workbench/main_window.h"
-#include "app/workbench/startup.h"
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "data/core/naming_db.h"
 #include "naming/core/candidate_query.h"
 #include "naming/core/generation_run.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 #include "naming/core/workbench_inputs.h"
 
 namespace mirevo {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 #include "data/core/refdb.h"
 #include "naming/core/workbench_inputs.h"
 

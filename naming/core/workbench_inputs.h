@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

@@ -12,11 +12,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/ui/byte_limited_edit.h"
-#include "app/ui/messages.h"
-#include "app/ui/qtgbk.h"
-#include "app/workbench/main_window.h"
-#include "app/workbench/startup.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "naming/core/candidate_display.h"
 #include "naming/core/generation_run.h"
 #include "naming/core/stroke_plans.h"

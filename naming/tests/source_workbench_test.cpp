@@ -9,9 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/ui/messages.h"
-#include "app/workbench/main_window.h"
-#include "app/workbench/startup.h"
+#include "widgets/messages.h"
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "data/tests/source_fixture.h"
 #include "naming/tests/naming_fixture.h"
 #include "naming/ui/name_list_model.h"

@@ -1,6 +1,6 @@
 #include "naming/ui/name_list_model.h"
 
-#include "app/ui/qtgbk.h"
+#include "widgets/qtgbk.h"
 
 namespace mirevo {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

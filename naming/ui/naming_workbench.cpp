@@ -16,10 +16,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/ui/byte_limited_edit.h"
-#include "app/ui/messages.h"
-#include "app/ui/qtgbk.h"
-#include "app/ui/report_output.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
+#include "widgets/report_output.h"
 #include "data/core/name_source.h"
 #include "naming/ui/name_list_model.h"
 

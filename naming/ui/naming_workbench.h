@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "analysis/ui/analysis_window.h"
-#include "app/core/birth_moment.h"
-#include "app/ui/workbench_texts.h"
+#include "base/birth_moment.h"
+#include "widgets/workbench_texts.h"
 #include "naming/ui/workbench_controls.h"
 #include "data/core/naming_db.h"
 #include "naming/core/candidate_display.h"

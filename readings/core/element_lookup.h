@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 #include "data/core/refdb.h"
 
 namespace mirevo {

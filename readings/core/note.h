@@ -1,7 +1,7 @@
 // The stored reading texts of the note window (table Noter of KelBirth.dll).
 #pragma once
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

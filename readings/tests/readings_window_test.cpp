@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/ui/byte_limited_edit.h"
-#include "app/ui/messages.h"
-#include "app/ui/report_output.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/report_output.h"
 #include "data/tests/dictionary_fixture.h"
 #include "readings/ui/element_window.h"
 #include "readings/ui/note_window.h"

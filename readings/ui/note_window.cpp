@@ -12,10 +12,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "app/ui/messages.h"
-#include "app/ui/pane_font.h"
-#include "app/ui/qtgbk.h"
-#include "app/ui/report_output.h"
+#include "widgets/messages.h"
+#include "widgets/pane_font.h"
+#include "widgets/qtgbk.h"
+#include "widgets/report_output.h"
 #include "data/core/refdb.h"
 #include "readings/core/note.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 class QPushButton;
 class QTextEdit;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "analysis/core/numbers.h"
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 #include "data/core/lookups.h"
 #include "data/core/refdb.h"
 #include "tests/support/fixture_db.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace fs = std::filesystem;
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "analysis/core/name_values.h"
-#include "app/core/birth_moment.h"
-#include "app/core/gbk.h"
-#include "app/core/report_file.h"
+#include "base/birth_moment.h"
+#include "base/gbk.h"
+#include "base/report_file.h"
 #include "data/core/refdb.h"
 #include "shortlist/core/pinyin.h"
 

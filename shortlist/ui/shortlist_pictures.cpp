@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "app/ui/qtgbk.h"
+#include "widgets/qtgbk.h"
 #include "chart/core/elements.h"
 
 namespace mirevo {

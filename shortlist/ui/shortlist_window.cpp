@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/ui/messages.h"
-#include "app/ui/qtgbk.h"
-#include "app/ui/report_output.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
+#include "widgets/report_output.h"
 #include "shortlist/ui/shortlist_pictures.h"
 
 namespace mirevo {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/core/report_file.h"
+#include "base/report_file.h"
 
 class QTextEdit;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "app/ui/byte_limited_edit.h"
+#include "widgets/byte_limited_edit.h"
 
 namespace mirevo {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/workbench/main_window.h"
-#include "app/workbench/startup.h"
+#include "app/main_window.h"
+#include "app/startup.h"
 
 namespace {
 

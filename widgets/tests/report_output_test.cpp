@@ -15,9 +15,9 @@
 #include <functional>
 #include <sstream>
 
-#include "app/ui/messages.h"
-#include "app/ui/qtgbk.h"
-#include "app/ui/report_output.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
+#include "widgets/report_output.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
 

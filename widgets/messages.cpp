@@ -1,9 +1,9 @@
-#include "app/ui/messages.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/ui/qtgbk.h"
+#include "widgets/qtgbk.h"
 
 namespace mirevo {
 namespace {

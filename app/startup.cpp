@@ -1,4 +1,4 @@
-#include "app/workbench/startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,8 +1,8 @@
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 #include <gtest/gtest.h>
 
-#include "app/core/report_file.h"
+#include "base/report_file.h"
 #include "tests/support/fixture_db.h"
 
 #include <fstream>

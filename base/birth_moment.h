@@ -1,7 +1,7 @@
 // The birth data as picked in the workbench and the analysis window.
 #pragma once
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/core/birth_moment.h"
+#include "base/birth_moment.h"
 #include "naming/ui/workbench_controls.h"
 #include "data/core/naming_db.h"
 

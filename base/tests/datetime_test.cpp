@@ -1,4 +1,4 @@
-#include "app/core/datetime.h"
+#include "base/datetime.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "app/ui/qtgbk.h"
+#include "widgets/qtgbk.h"
 
-#include "app/ui/messages.h"
+#include "widgets/messages.h"
 
 namespace mirevo {
 

@@ -1,4 +1,4 @@
-#include "app/workbench/main_window.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,11 +23,11 @@
 #include <filesystem>
 
 #include "analysis/ui/analysis_window.h"
-#include "app/ui/byte_limited_edit.h"
-#include "app/ui/messages.h"
-#include "app/ui/pane_font.h"
-#include "app/ui/qtgbk.h"
-#include "app/workbench/picture_button.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/pane_font.h"
+#include "widgets/qtgbk.h"
+#include "app/picture_button.h"
 #include "calendar/ui/calendar_window.h"
 #include "chart/ui/chart_action.h"
 #include "naming/ui/naming_workbench.h"

@@ -1,4 +1,4 @@
-#include "app/ui/pane_font.h"
+#include "widgets/pane_font.h"
 
 #include <QStringList>
 

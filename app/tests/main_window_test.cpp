@@ -16,11 +16,11 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/ui/byte_limited_edit.h"
-#include "app/ui/messages.h"
-#include "app/workbench/main_window.h"
-#include "app/workbench/picture_button.h"
-#include "app/workbench/startup.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "app/main_window.h"
+#include "app/picture_button.h"
+#include "app/startup.h"
 #include "data/core/lookups.h"
 #include "data/tests/dictionary_fixture.h"
 #include "readings/ui/note_window.h"

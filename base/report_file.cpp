@@ -1,4 +1,4 @@
-#include "app/core/report_file.h"
+#include "base/report_file.h"
 
 namespace mirevo {
 

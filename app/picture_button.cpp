@@ -1,4 +1,4 @@
-#include "app/workbench/picture_button.h"
+#include "app/picture_button.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 namespace mirevo {
 

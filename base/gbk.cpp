@@ -1,4 +1,4 @@
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 #include <iconv.h>
 

@@ -1,4 +1,4 @@
-#include "app/ui/report_output.h"
+#include "widgets/report_output.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -28,8 +28,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "app/ui/messages.h"
-#include "app/ui/qtgbk.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
 
 namespace mirevo {
 namespace {

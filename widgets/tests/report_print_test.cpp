@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui/pane_font.h"
-#include "app/ui/report_output.h"
+#include "widgets/pane_font.h"
+#include "widgets/report_output.h"
 
 using namespace mirevo;
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "app/core/gbk.h"
+#include "base/gbk.h"
 
 class QWidget;
 
