@@ -23,10 +23,6 @@
 #include <filesystem>
 
 #include "analysis/ui/analysis_window.h"
-#include "widgets/byte_limited_edit.h"
-#include "widgets/messages.h"
-#include "widgets/pane_font.h"
-#include "widgets/qtgbk.h"
 #include "app/picture_button.h"
 #include "calendar/ui/calendar_window.h"
 #include "chart/ui/chart_action.h"
@@ -34,6 +30,10 @@
 #include "readings/ui/element_window.h"
 #include "readings/ui/note_window.h"
 #include "shortlist/ui/shortlist_window.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/pane_font.h"
+#include "widgets/qtgbk.h"
 
 namespace mirevo {
 namespace {
@@ -59,8 +59,8 @@ QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, int w) {
   return l;
 }
 
-QComboBox* AddCombo(QWidget* parent, const QStringList& items, const QString& start, bool editable, int visible,
-                    int x, int y, int w) {
+QComboBox* AddCombo(QWidget* parent, const QStringList& items, const QString& start, bool editable, int visible, int x,
+                    int y, int w) {
   auto* cb = new QComboBox(parent);
   cb->addItems(items);
   cb->setEditable(editable);
@@ -101,8 +101,12 @@ QFrame* FramedPanel(QWidget* parent, const QRect& inner) {
   auto* frame = new QFrame(parent);
   frame->setGeometry(inner.adjusted(-2, -2, 2, 2));
   frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid rgb(%1,%2,%3); background: rgb(%4,%5,%6); }")
-                           .arg(kPaneFrame.red()).arg(kPaneFrame.green()).arg(kPaneFrame.blue())
-                           .arg(kPaneBackground.red()).arg(kPaneBackground.green()).arg(kPaneBackground.blue()));
+                           .arg(kPaneFrame.red())
+                           .arg(kPaneFrame.green())
+                           .arg(kPaneFrame.blue())
+                           .arg(kPaneBackground.red())
+                           .arg(kPaneBackground.green())
+                           .arg(kPaneBackground.blue()));
   return frame;
 }
 
@@ -134,8 +138,9 @@ void TFrmZiveda::FormCreate() {
     shortlist()->AddListedNames(names);
     OpenShortlist();
   });
-  TFrmmain::SetShortlistHook(
-      [this](const Gbk& surname, const Gbk& given) { return shortlist()->AddNames({Candidate{surname, given}}) > 0; });
+  TFrmmain::SetShortlistHook([this](const Gbk& surname, const Gbk& given) {
+    return shortlist()->AddNames({Candidate{surname, given}}) > 0;
+  });
 }
 
 ShortlistWindow* TFrmZiveda::shortlist() {
@@ -172,9 +177,11 @@ void TFrmZiveda::BuildControls() {
   c_.Xing->setObjectName(QStringLiteral("Xing"));
   c_.Xing->setGeometry(next(52, 5), row1, 52, 20);
   AddLabel(this, QStringLiteral("性别"), next(26), row1, 26);
-  c_.CBsex = AddCombo(this, {QStringLiteral("男"), QStringLiteral("女")}, QStringLiteral("男"), false, 10, next(42, 5), row1, 42);
+  c_.CBsex = AddCombo(this, {QStringLiteral("男"), QStringLiteral("女")}, QStringLiteral("男"), false, 10, next(42, 5),
+                      row1, 42);
   AddLabel(this, QStringLiteral("生日"), next(26), row1, 26);
-  c_.ComDate = AddCombo(this, {QStringLiteral("公历"), QStringLiteral("农历")}, QStringLiteral("公历"), false, 10, next(50, 2), row1, 50);
+  c_.ComDate = AddCombo(this, {QStringLiteral("公历"), QStringLiteral("农历")}, QStringLiteral("公历"), false, 10,
+                        next(50, 2), row1, 50);
   c_.SYear = AddCombo(this, Numbers(1900, 2040, 4), QStringLiteral("2010"), true, 20, next(54, 1), row1, 54);
   AddLabel(this, QStringLiteral("年"), next(14, 1), row1, 14);
   c_.SMonth = AddCombo(this, Numbers(1, 12, 2), QStringLiteral("01"), true, 12, next(40, 1), row1, 40);
@@ -190,10 +197,11 @@ void TFrmZiveda::BuildControls() {
   c_.CBFen = AddCombo(this, Numbers(0, 59, 2), QStringLiteral("01"), true, 30, next(40, 1), row1, 40);
   AddLabel(this, QStringLiteral("分"), next(14, 5), row1, 14);
   AddLabel(this, QStringLiteral("名字形式"), next(50), row1, 50);
-  c_.CBXingshi = AddCombo(this, {QStringLiteral("双字名"), QStringLiteral("单字名")}, QStringLiteral("双字名"), false, 10,
-                          next(64, 5), row1, 64);
+  c_.CBXingshi = AddCombo(this, {QStringLiteral("双字名"), QStringLiteral("单字名")}, QStringLiteral("双字名"), false,
+                          10, next(64, 5), row1, 64);
   AddLabel(this, QStringLiteral("笔画方案"), next(50), row1, 50);
-  c_.CBCode = AddCombo(this, {QStringLiteral("电脑全自动")}, QStringLiteral("电脑全自动"), false, 10, next(112, 6), row1, 112);
+  c_.CBCode =
+      AddCombo(this, {QStringLiteral("电脑全自动")}, QStringLiteral("电脑全自动"), false, 10, next(112, 6), row1, 112);
   auto* list_popup = new ListPopupStyle;
   list_popup->setParent(c_.CBCode);
   c_.CBCode->setStyle(list_popup);
@@ -205,8 +213,8 @@ void TFrmZiveda::BuildControls() {
   x = 12;
   c_.CBzhishukongz = new QCheckBox(this);
   c_.CBzhishukongz->setGeometry(next(15, 2), row2, 15, 18);
-  c_.CBdijizi = AddCombo(this, {QStringLiteral("第二字"), QStringLiteral("第三字")}, QStringLiteral("第二字"), false, 10,
-                         next(68), row2, 68);
+  c_.CBdijizi = AddCombo(this, {QStringLiteral("第二字"), QStringLiteral("第三字")}, QStringLiteral("第二字"), false,
+                         10, next(68), row2, 68);
   AddLabel(this, QStringLiteral("固定为"), next(38), row2, 38);
   c_.Gudingzi = new ByteLimitedEdit(2, this);
   c_.Gudingzi->setGeometry(next(32, 16), row2, 32, 20);
@@ -354,14 +362,13 @@ void TFrmZiveda::Image14Click() {
   QDialog* d = service_info_.get();
   d->setWindowTitle(QStringLiteral("人工起名服务"));
   auto* layout = new QVBoxLayout(d);
-  auto* text = new QLabel(
-      QStringLiteral("人工起名服务\n\n"
-                     "程序给出的名字与评分只是参考。若您希望请人帮忙斟酌名字，"
-                     "可以把孩子的姓氏、性别、出生时间以及家里对名字的期望整理好，"
-                     "请熟悉汉字与传统文化的亲友或专业人士一起推敲。\n\n"
-                     "好名字除了笔画与五行，更要字义美好、读音响亮、书写方便，"
-                     "并与家人的心意相合。"),
-      d);
+  auto* text = new QLabel(QStringLiteral("人工起名服务\n\n"
+                                         "程序给出的名字与评分只是参考。若您希望请人帮忙斟酌名字，"
+                                         "可以把孩子的姓氏、性别、出生时间以及家里对名字的期望整理好，"
+                                         "请熟悉汉字与传统文化的亲友或专业人士一起推敲。\n\n"
+                                         "好名字除了笔画与五行，更要字义美好、读音响亮、书写方便，"
+                                         "并与家人的心意相合。"),
+                          d);
   text->setWordWrap(true);
   layout->addWidget(text);
   auto* ok = new QPushButton(QStringLiteral("确定"), d);

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "base/birth_moment.h"
-#include "naming/ui/workbench_controls.h"
 #include "data/core/naming_db.h"
+#include "naming/ui/workbench_controls.h"
 
 class QDialog;
 

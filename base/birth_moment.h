@@ -10,9 +10,9 @@ struct BirthMoment {
   Gbk year;                // texts exactly as the pickers show them
   Gbk month;
   Gbk day;
-  Gbk hour_item;           // branch, one blank, hour 0–23: "子 0" … "子 23"
+  Gbk hour_item;  // branch, one blank, hour 0–23: "子 0" … "子 23"
   Gbk minute;
-  Gbk sex;                 // 男 or 女
+  Gbk sex;  // 男 or 女
 };
 
 // The hour number of an hour item: bytes 4–5, trimmed ("子 0" -> "0", "亥 22" -> "22").

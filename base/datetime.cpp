@@ -66,7 +66,8 @@ bool IsValidDate(int year, int month, int day) {
 }
 
 DateValue EncodeDate(int year, int month, int day) {
-  return static_cast<DateValue>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochOffset);
+  return static_cast<DateValue>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+                                kEpochOffset);
 }
 
 long long DayNumber(DateValue value) { return static_cast<long long>(std::floor(value)); }

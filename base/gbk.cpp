@@ -187,7 +187,9 @@ std::string FormatReal(double value) {
   return s;
 }
 
-Gbk SqlQuoted(const Gbk& text) { return Gbk::Ascii("'") + text.Replaced(Gbk::Ascii("'"), Gbk::Ascii("''")) + Gbk::Ascii("'"); }
+Gbk SqlQuoted(const Gbk& text) {
+  return Gbk::Ascii("'") + text.Replaced(Gbk::Ascii("'"), Gbk::Ascii("''")) + Gbk::Ascii("'");
+}
 
 Gbk UnencodableMessage(const GbkError& error) {
   // The character itself cannot be shown in GBK, so the message names its code point.

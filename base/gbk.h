@@ -81,10 +81,10 @@ class Gbk {
 };
 
 // A UTF-8 literal as GBK, converted once per place of use:  GBK("姓不能为空!")
-#define GBK(utf8_literal)                                        \
-  ([]() -> const ::mirevo::Gbk& {                                \
+#define GBK(utf8_literal)                                                           \
+  ([]() -> const ::mirevo::Gbk& {                                                   \
     static const ::mirevo::Gbk gbk_literal = ::mirevo::Gbk::FromUtf8(utf8_literal); \
-    return gbk_literal;                                          \
+    return gbk_literal;                                                             \
   }())
 
 // Whole-number parsing: an optional sign and decimal digits, nothing else, within

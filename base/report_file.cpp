@@ -4,7 +4,13 @@ namespace mirevo {
 
 bool IsForbiddenNameByte(unsigned char byte) {
   switch (byte) {
-    case '*': case '/': case '<': case '>': case '?': case '\\': case '|': return true;
+    case '*':
+    case '/':
+    case '<':
+    case '>':
+    case '?':
+    case '\\':
+    case '|': return true;
     default: return false;
   }
 }

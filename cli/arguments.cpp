@@ -42,7 +42,6 @@ bool ActsOnTerminal(char32_t cp) {
          (cp >= 0x2066 && cp <= 0x2069);
 }
 
-
 // The text as it may stand in a message: at most `max_characters` characters (then
 // "…"), with controls and bytes that are no UTF-8 written as \xHH or \uHHHH.
 std::string Shown(std::string_view text, std::size_t max_characters) {

@@ -57,9 +57,10 @@ int Analyse(const std::vector<std::string>& argv, Output& out) {
 
 }  // namespace
 
-MIREVO_CLI_COMMAND("analyse",
-                   "analyse --surname S --given G [--sex 男|女] [--lunar] [--year Y] [--month M] [--day D]\n"
-                   "          [--hour \"子 0\"] [--minute M] [--today yyyy-mm-dd] [--format text|json]   the name analysis",
-                   Analyse);
+MIREVO_CLI_COMMAND(
+    "analyse",
+    "analyse --surname S --given G [--sex 男|女] [--lunar] [--year Y] [--month M] [--day D]\n"
+    "          [--hour \"子 0\"] [--minute M] [--today yyyy-mm-dd] [--format text|json]   the name analysis",
+    Analyse);
 
 }  // namespace mirevo::cli

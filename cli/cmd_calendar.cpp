@@ -38,8 +38,7 @@ std::vector<DateValue> DateArgs(const std::vector<std::string>& argv) {
 // The lunar date of a Gregorian date; InputError outside the table's years.
 LunarDate LunarDateOf(DateValue date) {
   const LunarDate l = GregorianToLunar(date);
-  if (l.IsNone())
-    throw InputError("公历" + FormatShortDate(date) + "没有农历日期（可换算的是1900-01-31至2100-12-31）");
+  if (l.IsNone()) throw InputError("公历" + FormatShortDate(date) + "没有农历日期（可换算的是1900-01-31至2100-12-31）");
   return l;
 }
 
@@ -103,14 +102,10 @@ int Signs(const std::vector<std::string>& argv, Output& out) {
 
 const char* KindName(CellKind kind) {
   switch (kind) {
-    case CellKind::kMonth:
-      return "month";
-    case CellKind::kFestival:
-      return "festival";
-    case CellKind::kTerm:
-      return "term";
-    case CellKind::kDay:
-      break;
+    case CellKind::kMonth: return "month";
+    case CellKind::kFestival: return "festival";
+    case CellKind::kTerm: return "term";
+    case CellKind::kDay: break;
   }
   return "day";
 }
@@ -131,7 +126,8 @@ int Calendar(const std::vector<std::string>& argv, Output& out) {
   for (int cell = 1; cell <= kCalendarCellCount; ++cell) {
     const CalendarCell& c = view.cells[static_cast<std::size_t>(cell - 1)];
     if (c.day == 0) continue;
-    out.Line(Gbk::Number(c.day) + Tab() + Gbk::Number(cell) + Tab() + c.lunar_line + Tab() + Gbk::Ascii(KindName(c.kind)));
+    out.Line(Gbk::Number(c.day) + Tab() + Gbk::Number(cell) + Tab() + c.lunar_line + Tab() +
+             Gbk::Ascii(KindName(c.kind)));
   }
   return 0;
 }
@@ -139,8 +135,7 @@ int Calendar(const std::vector<std::string>& argv, Output& out) {
 }  // namespace
 
 MIREVO_CLI_COMMAND("lunar", "lunar DATE...            lunar date of each yyyy-mm-dd date", Lunar);
-MIREVO_CLI_COMMAND("gregorian", "gregorian Y M D [--leap]  Gregorian date of a lunar date",
-                   Gregorian);
+MIREVO_CLI_COMMAND("gregorian", "gregorian Y M D [--leap]  Gregorian date of a lunar date", Gregorian);
 MIREVO_CLI_COMMAND("terms", "terms YEAR [--table]      the 24 solar terms of a year (--table: the calendar's days)",
                    Terms);
 MIREVO_CLI_COMMAND("signs", "signs DATE...            constellation (report, calendar) and zodiac animal", Signs);

@@ -108,7 +108,8 @@ int Generate(const std::vector<std::string>& argv, Output& out) {
   Args args(argv, valued, {"single", "no-pick", "with-source"});
   if (!args.positionals().empty()) throw UsageError("unexpected " + Quoted(args.positionals()[0]));
   const std::string show = args.ValueOr("show", "names");
-  if (show != "names" && show != "pane" && show != "high-score") throw UsageError("--show is names, pane or high-score");
+  if (show != "names" && show != "pane" && show != "high-score")
+    throw UsageError("--show is names, pane or high-score");
   const int threshold = IntArg(args.ValueOr("threshold", "75"), "--threshold");
 
   RunInputs run;

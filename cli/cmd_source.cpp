@@ -11,7 +11,8 @@ namespace {
 Gbk GivenOf(const Gbk& name, const std::optional<Gbk>& surname) {
   if (!surname) {
     if (name.size() > 4)
-      throw UsageError("'" + name.ToUtf8() + "' is no given name of one or two characters; for full names give --surname");
+      throw UsageError("'" + name.ToUtf8() +
+                       "' is no given name of one or two characters; for full names give --surname");
     return name;
   }
   Gbk full = name;

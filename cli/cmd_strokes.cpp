@@ -43,8 +43,9 @@ int Strokes(const std::vector<std::string>& argv, Output& out) {
           throw;
         } catch (const DbError&) {
         }
-        it = known.emplace(ch.bytes(), ch + Gbk::Ascii("\t") + Gbk::Number(StrokeCount(ch)) + Gbk::Ascii("\t") + element)
-                 .first;
+        it =
+            known.emplace(ch.bytes(), ch + Gbk::Ascii("\t") + Gbk::Number(StrokeCount(ch)) + Gbk::Ascii("\t") + element)
+                .first;
       }
       out.Line(it->second);
     }

@@ -30,9 +30,7 @@ void PrintUsage(std::ostream& err) {
 
 Registrar::Registrar(const char* name, const char* usage, CommandFn fn) { Commands()[name] = Command{usage, fn}; }
 
-void Output::Line(const Gbk& line) {
-  out_ << (gbk_ ? line.bytes() : line.ToUtf8()) << '\n';
-}
+void Output::Line(const Gbk& line) { out_ << (gbk_ ? line.bytes() : line.ToUtf8()) << '\n'; }
 
 void Output::Line(const std::string& utf8) {
   if (gbk_) {

@@ -21,7 +21,8 @@ void ShowInformation(QWidget* parent, const QString& message) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
-  const QString title = QApplication::applicationName().isEmpty() ? QStringLiteral("Mirevo") : QApplication::applicationName();
+  const QString title =
+      QApplication::applicationName().isEmpty() ? QStringLiteral("Mirevo") : QApplication::applicationName();
   if (g_sink) return g_sink("error", title, message);
   QMessageBox::critical(parent, title, message, QMessageBox::Ok);
 }

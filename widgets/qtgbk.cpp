@@ -11,7 +11,9 @@ Gbk ToGbk(const QString& text) {
 
 QString ToQString(const Gbk& text) { return ToQString(text.ToUtf8()); }
 
-QString ToQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString ToQString(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 QStringList ToQStringList(const ReportLines& lines) {
   QStringList out;

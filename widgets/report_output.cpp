@@ -9,8 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLineEdit>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -246,7 +246,8 @@ QString WriteReport(const QString& target, const std::string& bytes) {
   QSaveFile file(target);
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly))
-    return info.exists() ? QStringLiteral("没有改写这个文件的权限") : QStringLiteral("没有在这个文件夹中建立文件的权限");
+    return info.exists() ? QStringLiteral("没有改写这个文件的权限")
+                         : QStringLiteral("没有在这个文件夹中建立文件的权限");
   const auto size = static_cast<qint64>(bytes.size());
   // The buffered bytes are flushed and checked before the commit: Qt 6.4's commit
   // renames the file over the target even when its last write failed (a full
@@ -278,7 +279,8 @@ void SaveReportAsText(QWidget* parent, const QTextEdit* pane, const Gbk& propose
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     // "*.txt" is a pattern, which the filter already shows: the name starts empty.
     if (!file_name.isEmpty() && !IsUnsafeFileName(file_name)) dialog.selectFile(file_name);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().first();
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().first();
   }
   if (!chosen || chosen->isEmpty()) return;
   if (IsUnsafeFileName(QFileInfo(*chosen).fileName())) {

@@ -12,7 +12,7 @@ struct WorkbenchTexts {
   QString year;
   QString month;
   QString day;
-  QString hour;     // hour item, e.g. "子 0"
+  QString hour;  // hour item, e.g. "子 0"
   QString minute;
   int calendar_index = 0;  // 0 公历, 1 农历
 };

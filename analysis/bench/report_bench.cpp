@@ -49,8 +49,8 @@ void Floor(benchmark::State& state, Name name) {
 }
 
 // A stored score (张's best plan), a computed one (no row in zh) and a compound surname.
-#define MIREVO_REPORT_CASE(label, surname, given)                                                 \
-  BENCHMARK_CAPTURE(Work, label, Name{surname, given})->Unit(benchmark::kMicrosecond);            \
+#define MIREVO_REPORT_CASE(label, surname, given)                                      \
+  BENCHMARK_CAPTURE(Work, label, Name{surname, given})->Unit(benchmark::kMicrosecond); \
   BENCHMARK_CAPTURE(Floor, label, Name{surname, given})->Unit(benchmark::kMicrosecond)
 MIREVO_REPORT_CASE(stored_score, "张", "智宸");
 MIREVO_REPORT_CASE(computed_score, "张", "一一");
@@ -79,7 +79,8 @@ BENCHMARK(WholePane)->Unit(benchmark::kMicrosecond);
 // Ten thousand given names of two characters from the dictionary, scored one by
 // one with NameScore (the score without the report lines).
 std::vector<Gbk> TenThousandGivenNames() {
-  const ResultSet chars = RunOneShot(RefDb::Dazezed, Gbk::Ascii("select zi from word where Aflag is null order by id limit 200"));
+  const ResultSet chars =
+      RunOneShot(RefDb::Dazezed, Gbk::Ascii("select zi from word where Aflag is null order by id limit 200"));
   std::vector<Gbk> given;
   for (int i = 0; static_cast<int>(given.size()) < 10000; ++i)
     given.push_back(chars.Text(i % chars.RowCount(), 0) + chars.Text((i / chars.RowCount() + i) % chars.RowCount(), 0));

@@ -9,9 +9,7 @@ namespace {
 
 HeaderOutcome Fail(const Gbk& message) { return HeaderOutcome{std::nullopt, message}; }
 
-bool InRange(const std::optional<int>& value, int low, int high) {
-  return value && *value >= low && *value <= high;
-}
+bool InRange(const std::optional<int>& value, int low, int high) { return value && *value >= low && *value <= high; }
 
 // The Gregorian date of a lunar birth date (always a regular month), or none when
 // no such lunar date can be converted. Months and days below 1 are refused too.
@@ -61,7 +59,8 @@ HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& t
   const LunarDate lunar = GregorianToLunar(date);
   const Gbk gregorian = Gbk(FormatShortDate(date));
   if (lunar.IsNone())
-    return Fail(GBK("公历") + gregorian + GBK("没有对应的农历日期（只能换算1900-01-31到2100-12-31之间的日期），无法分析。"));
+    return Fail(GBK("公历") + gregorian +
+                GBK("没有对应的农历日期（只能换算1900-01-31到2100-12-31之间的日期），无法分析。"));
 
   // The year of the sixty-year cycle with its animal, 庚申(猴年); the animal is bytes 6–7.
   const Gbk cycle_year = CycleYearText(lunar.year - 1864);

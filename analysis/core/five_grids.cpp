@@ -3,8 +3,8 @@
 #include <array>
 
 #include "analysis/core/analysis_abort.h"
-#include "data/core/lookups.h"
 #include "data/core/kelfile.h"
+#include "data/core/lookups.h"
 #include "data/core/refdb.h"
 
 namespace mirevo {
@@ -78,9 +78,8 @@ FiveGrids ComputeFiveGrids(const Gbk& surname, const Gbk& given) {
 }
 
 const Gbk& GridElement(int number) {
-  static const std::array<const Gbk*, 10> by_last_digit = {
-      &GBK("水"), &GBK("木"), &GBK("木"), &GBK("火"), &GBK("火"),
-      &GBK("土"), &GBK("土"), &GBK("金"), &GBK("金"), &GBK("水")};
+  static const std::array<const Gbk*, 10> by_last_digit = {&GBK("水"), &GBK("木"), &GBK("木"), &GBK("火"), &GBK("火"),
+                                                           &GBK("土"), &GBK("土"), &GBK("金"), &GBK("金"), &GBK("水")};
   int digit = number % 10;
   if (digit < 0) digit = -digit;
   return *by_last_digit[static_cast<std::size_t>(digit)];

@@ -26,8 +26,7 @@ const std::array<GridSection, 5>& Sections() {
        Gbk::FromUtf8("的解析】：人格数又称主运，是整个姓名的中心点，影响人的一生命运。")},
       {GridKind::kEarth, Gbk::FromUtf8("地格"),
        Gbk::FromUtf8("的解析】：地格数又称前运，影响人生（49岁）以前的命运。")},
-      {GridKind::kTotal, Gbk::FromUtf8("总格"),
-       Gbk::FromUtf8("的解析】：总格又称后运，影响人生（50岁）以后的命运。 ")},
+      {GridKind::kTotal, Gbk::FromUtf8("总格"), Gbk::FromUtf8("的解析】：总格又称后运，影响人生（50岁）以后的命运。 ")},
       {GridKind::kOuter, Gbk::FromUtf8("外格"),
        Gbk::FromUtf8("的解析】：外格又称变格，影响人的社交能力、智慧等，其数理不用重点去看。")},
   }};
@@ -35,8 +34,7 @@ const std::array<GridSection, 5>& Sections() {
 }
 
 double ScoreOf(const Gbk& surname, const Gbk& given, const FiveGrids& grids, const TalentConfig& config) {
-  const int stored =
-      StrokeComboScore(surname.Slice(1, 2), surname.Slice(3, 2), given.Slice(1, 2), given.Slice(3, 2));
+  const int stored = StrokeComboScore(surname.Slice(1, 2), surname.Slice(3, 2), given.Slice(1, 2), given.Slice(3, 2));
   if (stored != 0) return stored;
   return ComputedScore(grids, TalentConfigPoints(config));
 }
@@ -67,18 +65,21 @@ double NameScore(const Gbk& surname, const Gbk& given) {
 
 const Gbk& ScoreVerdict(double score) {
   if (score >= 90)
-    return GBK("【总评及建议】:你的名字起得非常棒，如果与命理搭配得当，成功与惊喜将会伴随你的一生。但千万注意不要失去上进心。");
-  if (score >= 80) return GBK("【总评及建议】:你的名字起得不错，如果与命理搭配得当，相信它会助你一生顺利的，祝你好运！");
+    return GBK(
+        "【总评及建议】:"
+        "你的名字起得非常棒，如果与命理搭配得当，成功与惊喜将会伴随你的一生。但千万注意不要失去上进心。");
+  if (score >= 80)
+    return GBK("【总评及建议】:你的名字起得不错，如果与命理搭配得当，相信它会助你一生顺利的，祝你好运！");
   if (score >= 70)
-    return GBK("【总评及建议】:你的名字可能不太理想，要想赢得成功，必须比别人付出更多的艰辛和汗水。如果有条件，改个名字也未尝不可。");
+    return GBK(
+        "【总评及建议】:"
+        "你的名字可能不太理想，要想赢得成功，必须比别人付出更多的艰辛和汗水。如果有条件，改个名字也未尝不可。");
   if (score >= 60)
     return GBK("【总评及建议】:你的名字可能不太好，如果可能的话，不妨尝试改变一下，也许会有事半功倍之效。");
   return GBK("【总评及建议】:你的名字可能不是很好。强烈建议你换个名字试试，也许人生会因此而改变的。");
 }
 
-const Gbk& ReportSeparator() {
-  return GBK("<-----------------------名字分析内容分隔线----------------------------->");
-}
+const Gbk& ReportSeparator() { return GBK("<-----------------------名字分析内容分隔线----------------------------->"); }
 
 const Gbk& ReportClosingLine() {
   return GBK("<-----------------------以上分析内容只作参考----------------------------->");

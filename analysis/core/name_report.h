@@ -28,8 +28,8 @@ inline Gbk ScoreText(double score) { return RealText(score); }
 // The verdict line of a score, by the bands 90, 80, 70 and 60 (each inclusive below).
 const Gbk& ScoreVerdict(double score);
 
-const Gbk& ReportSeparator();     // between the sections
-const Gbk& ReportClosingLine();   // the last line
+const Gbk& ReportSeparator();    // between the sections
+const Gbk& ReportClosingLine();  // the last line
 
 struct NameReport {
   ReportLines lines;

@@ -26,8 +26,8 @@ std::optional<NameValues> ComputeNameValues(const Gbk& surname_text, const Gbk& 
   v.config = MakeTalentConfig(v.grids);
   // The same order as the report: the stored score of the stroke combination,
   // otherwise the points of the grids and the configuration's grade.
-  const int stored = StrokeComboScore(v.surname.Slice(1, 2), v.surname.Slice(3, 2), v.given.Slice(1, 2),
-                                      v.given.Slice(3, 2));
+  const int stored =
+      StrokeComboScore(v.surname.Slice(1, 2), v.surname.Slice(3, 2), v.given.Slice(1, 2), v.given.Slice(3, 2));
   try {
     v.score = stored != 0 ? stored : ComputedScore(v.grids, TalentConfigPoints(v.config));
     v.verdict = ScoreVerdict(*v.score);

@@ -31,7 +31,8 @@ TEST_F(AnalyseCommand, PrintsThePaneAsTheWindowShowsIt) {
   EXPECT_EQ(lines[3], "生肖:猴");
   EXPECT_EQ(lines[4], "星座:水瓶座");
   EXPECT_EQ(lines[5], "综合评分: 84分");
-  EXPECT_EQ(lines[18], "【三才数理分析】：您的姓名三才配置为：金金土。它具有如下数理诱导力，据此会对人生产生一定的影响。");
+  EXPECT_EQ(lines[18],
+            "【三才数理分析】：您的姓名三才配置为：金金土。它具有如下数理诱导力，据此会对人生产生一定的影响。");
   EXPECT_EQ(lines[37], "【系统综合评分】: 84分");
   EXPECT_EQ(lines[38], "");
   EXPECT_EQ(r.err, "");
@@ -76,11 +77,11 @@ TEST_F(AnalyseCommand, AMissingReadingTableIsSaidWithoutAReport) {
 }
 
 TEST_F(AnalyseCommand, BadUsageExitsTwo) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--surname", "王", "--given", "明", "--sex", "x"},
-           {"--surname", "王", "--given", "明", "--today", "tomorrow"},
-           {"王", "明"},
-           {"--surname"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--surname", "王", "--given", "明", "--sex", "x"},
+                                             {"--surname", "王", "--given", "明", "--today", "tomorrow"},
+                                             {"王", "明"},
+                                             {"--surname"}}) {
     const auto r = Run(args);
     EXPECT_EQ(r.exit_code, 2) << r.err;
   }

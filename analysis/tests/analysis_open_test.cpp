@@ -11,15 +11,15 @@
 
 #include "analysis/tests/analysis_fixture.h"
 #include "analysis/ui/analysis_window.h"
-#include "widgets/byte_limited_edit.h"
-#include "widgets/messages.h"
-#include "widgets/qtgbk.h"
 #include "app/main_window.h"
 #include "app/picture_button.h"
 #include "app/startup.h"
 #include "data/core/refdb.h"
 #include "naming/ui/name_list_model.h"
 #include "tests/support/qt_messages.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
 
 using namespace mirevo;
 

@@ -10,12 +10,12 @@
 
 #include "analysis/tests/analysis_fixture.h"
 #include "analysis/ui/analysis_window.h"
+#include "data/core/refdb.h"
+#include "tests/support/qt_messages.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
 #include "widgets/report_output.h"
-#include "data/core/refdb.h"
-#include "tests/support/qt_messages.h"
 
 using namespace mirevo;
 
@@ -163,7 +163,8 @@ class AnalysisWindowTest : public QObject {
       QCOMPARE(pane[4], QStringLiteral("星座:水瓶座"));
       QCOMPARE(pane[5], QStringLiteral("综合评分: 84分"));
       QCOMPARE(pane[13], QStringLiteral("【总格22的解析】：总格又称后运，影响人生（50岁）以后的命运。 "));
-      QCOMPARE(pane.last(), QStringLiteral("<-----------------------以上分析内容只作参考----------------------------->"));
+      QCOMPARE(pane.last(),
+               QStringLiteral("<-----------------------以上分析内容只作参考----------------------------->"));
       QCOMPARE(w.Sex->currentText(), QStringLiteral("女"));
       QCOMPARE(w.SMonth->currentText(), QStringLiteral("02"));
       QCOMPARE(w.focusWidget(), w.NameA);
@@ -205,8 +206,10 @@ class AnalysisWindowTest : public QObject {
         {[&] { w.Shour->setEditText(QString()); }, QStringLiteral("请选择出生小时!")},
         {[&] { w.Sday->setEditText(QStringLiteral("30")), w.SMonth->setEditText(QStringLiteral("2")); },
          QStringLiteral("公历1981-2-30不是有效的日期!")},
-        {[&] { w.SYear->setEditText(QStringLiteral("1900")), w.SMonth->setEditText(QStringLiteral("1")),
-               w.Sday->setEditText(QStringLiteral("30")); },
+        {[&] {
+           w.SYear->setEditText(QStringLiteral("1900")), w.SMonth->setEditText(QStringLiteral("1")),
+               w.Sday->setEditText(QStringLiteral("30"));
+         },
          QString()},  // no lunar date
         {[&] { w.ComDate->setCurrentIndex(1), w.SYear->setEditText(QStringLiteral("1900")); }, QString()},
         {[&] { w.ComDate->setCurrentIndex(1), w.Sday->setEditText(QStringLiteral("初一")); },

@@ -86,8 +86,8 @@ TEST(BirthHeader, EmptyInputsInTheirOrder) {
     const char* field;
     const char* message;
   } cases[] = {
-      {"surname", "姓不能为空!"}, {"given", "名不能为空!"},       {"year", "请选择出生年!"},
-      {"month", "请选择出生月!"}, {"day", "请选择出生日!"},       {"hour", "请选择出生小时!"},
+      {"surname", "姓不能为空!"}, {"given", "名不能为空!"}, {"year", "请选择出生年!"},
+      {"month", "请选择出生月!"}, {"day", "请选择出生日!"}, {"hour", "请选择出生小时!"},
   };
   // Each case empties its field and every field after it: the first message wins.
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -122,14 +122,12 @@ TEST(BirthHeader, TypedJunkGetsAClearMessage) {
 
 TEST(BirthHeader, DatesWithoutALunarDateAreRefused) {
   const AnalysisRequest refused[] = {
-      Request("1900", "1", "30"),      // before 1900-01-31
-      Request("2101", "1", "1"),       // after 2100-12-31
-      Request("1900", "1", "1", 1),    // lunar 1900 cannot be converted
-      Request("2100", "1", "1", 1),
-      Request("1980", "12", "31", 1),  // no day 31
-      Request("1980", "0", "1", 1),    // month and day below 1
-      Request("1980", "1", "0", 1),
-      Request("1980", "-1", "1", 1),
+      Request("1900", "1", "30"),                                    // before 1900-01-31
+      Request("2101", "1", "1"),                                     // after 2100-12-31
+      Request("1900", "1", "1", 1),                                  // lunar 1900 cannot be converted
+      Request("2100", "1", "1", 1), Request("1980", "12", "31", 1),  // no day 31
+      Request("1980", "0", "1", 1),                                  // month and day below 1
+      Request("1980", "1", "0", 1), Request("1980", "-1", "1", 1),
   };
   for (const AnalysisRequest& r : refused) {
     const Gbk m = Message(r);

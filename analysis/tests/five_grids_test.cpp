@@ -23,12 +23,12 @@ TEST(GridFormulas, EveryNameFormByStrokeCounts) {
     int form, s1, s2, g1, g2;
     FiveGrids grids;  // 天 人 地 总 外
   } cases[] = {
-      {12, 7, 0, 10, 5, {8, 17, 15, 22, 6}},     // the worked example
-      {11, 7, 0, 10, 0, {8, 17, 11, 17, 2}},     // 外格 is 2 for one character each
-      {11, 30, 0, 24, 0, {31, 54, 25, 54, 2}},   // whatever the strokes
-      {21, 15, 17, 6, 0, {32, 23, 7, 38, 16}},   // 外格 s1 + 1
-      {22, 15, 17, 6, 11, {32, 23, 17, 49, 27}}, // 外格 s1 + g2 + 1, not s1 + g2
-      {12, 11, 9, 3, 8, {12, 14, 11, 22, 9}},    // an absent position's count is ignored
+      {12, 7, 0, 10, 5, {8, 17, 15, 22, 6}},      // the worked example
+      {11, 7, 0, 10, 0, {8, 17, 11, 17, 2}},      // 外格 is 2 for one character each
+      {11, 30, 0, 24, 0, {31, 54, 25, 54, 2}},    // whatever the strokes
+      {21, 15, 17, 6, 0, {32, 23, 7, 38, 16}},    // 外格 s1 + 1
+      {22, 15, 17, 6, 11, {32, 23, 17, 49, 27}},  // 外格 s1 + g2 + 1, not s1 + g2
+      {12, 11, 9, 3, 8, {12, 14, 11, 22, 9}},     // an absent position's count is ignored
   };
   for (const Case& c : cases) {
     const NameStrokes n = FormStrokes(c.form, c.s1, c.s2, c.g1, c.g2);
@@ -44,16 +44,13 @@ TEST_F(FiveGridsTest, NamesTakeTheirStrokesFromTheDictionary) {
     const char* given;
     FiveGrids grids;
   } cases[] = {
-      {"李", "家乐", {8, 17, 15, 22, 6}},
-      {"李", "家", {8, 17, 11, 17, 2}},
-      {"欧阳", "明", {32, 25, 9, 40, 16}},
-      {"歐陽", "明", {32, 25, 9, 40, 16}},   // traditional forms find the same rows
-      {"司马", "家乐", {15, 20, 15, 30, 11}},
-      {"李", "龙", {8, 7, 1, 7, 2}},         // a character the dictionary lacks counts 0
+      {"李", "家乐", {8, 17, 15, 22, 6}},     {"李", "家", {8, 17, 11, 17, 2}}, {"欧阳", "明", {32, 25, 9, 40, 16}},
+      {"歐陽", "明", {32, 25, 9, 40, 16}},                                    // traditional forms find the same rows
+      {"司马", "家乐", {15, 20, 15, 30, 11}}, {"李", "龙", {8, 7, 1, 7, 2}},  // a character the dictionary lacks counts
+                                                                              // 0
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ComputeFiveGrids(Gbk::FromUtf8(c.surname), Gbk::FromUtf8(c.given)), c.grids)
-        << c.surname << c.given;
+    EXPECT_EQ(ComputeFiveGrids(Gbk::FromUtf8(c.surname), Gbk::FromUtf8(c.given)), c.grids) << c.surname << c.given;
   EXPECT_EQ(ComputeGrid(GBK("李"), GBK("家乐"), GridKind::kPerson), 17);
 }
 
@@ -94,9 +91,10 @@ TEST_F(FiveGridsTest, ConfigurationPointsFromTheGradeTable) {
   EXPECT_EQ(TalentConfigPoints(GBK("金金土")), 16);
   EXPECT_EQ(TalentConfigPoints(GBK("火土金")), 20);
   EXPECT_EQ(TalentConfigPoints(GBK("水火金")), 12);
-  EXPECT_EQ(TalentConfigPoints(GBK("木木木")), -1);  // no row: −1, not 0
+  EXPECT_EQ(TalentConfigPoints(GBK("木木木")), -1);               // no row: −1, not 0
   EXPECT_EQ(TalentConfigPoints(Gbk::Ascii("x' or '1'='1")), -1);  // a quote stays inside the literal
-  testing::WriteDatabase(tmp_ / "KelFile.dll", testing::SchemaOf("KelFile") + "INSERT INTO sancai VALUES ('木木木',9);");
+  testing::WriteDatabase(tmp_ / "KelFile.dll",
+                         testing::SchemaOf("KelFile") + "INSERT INTO sancai VALUES ('木木木',9);");
   EXPECT_EQ(TalentConfigPoints(GBK("木木木")), -1);  // a grade outside 1–7
 }
 

@@ -32,24 +32,27 @@ class NameReportTest : public ::testing::Test {
 };
 
 TEST(ComputedScore, FromTheGridClassesAndTheGrade) {
-  EXPECT_EQ(ComputedScore(FiveGrids{8, 17, 15, 22, 6}, 16), 84);   // the worked example
-  EXPECT_EQ(ComputedScore(FiveGrids{8, 17, 15, 22, 6}, -1), 67);   // no grade row
-  EXPECT_EQ(ComputedScore(FiveGrids{1, 1, 1, 1, 1}, 20), 100);     // all class 1, grade 1
-  EXPECT_EQ(ComputedScore(FiveGrids{2, 2, 2, 2, 2}, 12), 68);      // all class 3, grade 7
-  EXPECT_EQ(ComputedScore(FiveGrids{0, 82, 90, 0, 0}, -1), -1);    // nothing in any list
-  EXPECT_EQ(ComputedScore(FiveGrids{1, 6, 1, 1, 1}, 20), 95.5);    // 人格 of class 2
+  EXPECT_EQ(ComputedScore(FiveGrids{8, 17, 15, 22, 6}, 16), 84);  // the worked example
+  EXPECT_EQ(ComputedScore(FiveGrids{8, 17, 15, 22, 6}, -1), 67);  // no grade row
+  EXPECT_EQ(ComputedScore(FiveGrids{1, 1, 1, 1, 1}, 20), 100);    // all class 1, grade 1
+  EXPECT_EQ(ComputedScore(FiveGrids{2, 2, 2, 2, 2}, 12), 68);     // all class 3, grade 7
+  EXPECT_EQ(ComputedScore(FiveGrids{0, 82, 90, 0, 0}, -1), -1);   // nothing in any list
+  EXPECT_EQ(ComputedScore(FiveGrids{1, 6, 1, 1, 1}, 20), 95.5);   // 人格 of class 2
 }
 
 TEST(ScoreVerdict, BandsAreInclusiveBelow) {
-  const Gbk top = GBK("【总评及建议】:你的名字起得非常棒，如果与命理搭配得当，成功与惊喜将会伴随你的一生。但千万注意不要失去上进心。");
+  const Gbk top = GBK(
+      "【总评及建议】:你的名字起得非常棒，如果与命理搭配得当，成功与惊喜将会伴随你的一生。但千万注意不要失去上进心。");
   const Gbk good = GBK("【总评及建议】:你的名字起得不错，如果与命理搭配得当，相信它会助你一生顺利的，祝你好运！");
-  const Gbk fair = GBK("【总评及建议】:你的名字可能不太理想，要想赢得成功，必须比别人付出更多的艰辛和汗水。如果有条件，改个名字也未尝不可。");
+  const Gbk fair =
+      GBK("【总评及建议】:"
+          "你的名字可能不太理想，要想赢得成功，必须比别人付出更多的艰辛和汗水。如果有条件，改个名字也未尝不可。");
   const Gbk poor = GBK("【总评及建议】:你的名字可能不太好，如果可能的话，不妨尝试改变一下，也许会有事半功倍之效。");
   const Gbk bad = GBK("【总评及建议】:你的名字可能不是很好。强烈建议你换个名字试试，也许人生会因此而改变的。");
   struct Case {
     double score;
     const Gbk& verdict;
-  } cases[] = {{100, top}, {90, top},  {89.5, good}, {80, good}, {79.5, fair}, {70, fair},
+  } cases[] = {{100, top},   {90, top},  {89.5, good}, {80, good}, {79.5, fair}, {70, fair},
                {69.5, poor}, {60, poor}, {59.5, bad},  {0, bad},   {-1, bad}};
   for (const Case& c : cases) EXPECT_EQ(ScoreVerdict(c.score), c.verdict) << c.score;
 }

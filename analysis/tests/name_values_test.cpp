@@ -39,8 +39,8 @@ TEST_F(NameValuesTest, AgreeWithTheReportOnATableOfNames) {
   // 欧阳明), traditional forms (歐陽明), two-character surname and given name
   // (司马家乐), a character the dictionary lacks (李龘), blanks around the parts.
   const std::pair<const char*, const char*> names[] = {
-      {"王", "明"}, {"李", "家乐"}, {"李", "明"}, {"欧阳", "明"}, {"歐陽", "明"},
-      {"司马", "家乐"}, {"李", "龘"}, {" 李 ", " 家乐"}, {"王", "乐乐"},
+      {"王", "明"},     {"李", "家乐"}, {"李", "明"},      {"欧阳", "明"}, {"歐陽", "明"},
+      {"司马", "家乐"}, {"李", "龘"},   {" 李 ", " 家乐"}, {"王", "乐乐"},
   };
   for (const auto& [s, g] : names) {
     SCOPED_TRACE(std::string(s) + "|" + g);

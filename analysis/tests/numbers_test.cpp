@@ -26,11 +26,10 @@ TEST(ClassifyNumber, EdgeCases) {
   struct Case {
     int number, number_class;
   } cases[] = {
-      {81, 1}, {82, 0}, {0, 0}, {-1, 0}, {100, 0}, {1000, 0},
-      {1, 1}, {11, 1}, {21, 1},  // 1 does not match inside 11, 21 or 81
-      {10, 3}, {2, 3}, {20, 3},
-      {6, 2}, {17, 2}, {75, 2},
-      {8, 1}, {15, 1}, {22, 3},
+      {81, 1},   {82, 0}, {0, 0},  {-1, 0}, {100, 0},
+      {1000, 0}, {1, 1},  {11, 1}, {21, 1},  // 1 does not match inside 11, 21 or 81
+      {10, 3},   {2, 3},  {20, 3}, {6, 2},  {17, 2},
+      {75, 2},   {8, 1},  {15, 1}, {22, 3},
   };
   for (const Case& c : cases) EXPECT_EQ(ClassifyNumber(c.number), c.number_class) << c.number;
 }

@@ -27,8 +27,7 @@ struct ZhRow {
 
 // ---- the tool ---------------------------------------------------------------
 
-int RunTool(const std::filesystem::path& word, const std::filesystem::path& sancai,
-            const std::filesystem::path& out) {
+int RunTool(const std::filesystem::path& word, const std::filesystem::path& sancai, const std::filesystem::path& out) {
   const std::string command = std::string("'") + MIREVO_MAKE_ZH + "' '" + word.string() + "' '" + sancai.string() +
                               "' '" + out.string() + "' 2>/dev/null";
   return WEXITSTATUS(std::system(command.c_str()));
@@ -58,9 +57,10 @@ class MakeZh : public ::testing::Test {
     // 王 4 and 李 7 are the only listed surnames here, so surname strokes run to
     // 7. Three characters fit both sexes at 10 strokes and three at 5, so only
     // plans made of 5 and 10 yield names for a boy and a girl.
-    std::string word = "id\tzi\tft\tbh\twuhang\tpx\tnan\tnv\txb\tAflag\n"
-                       "1\t王\t王\t4\t土\t1\t0\t0\t0\t1\n"
-                       "2\t李\t李\t7\t木\t2\t0\t0\t0\t1\n";
+    std::string word =
+        "id\tzi\tft\tbh\twuhang\tpx\tnan\tnv\txb\tAflag\n"
+        "1\t王\t王\t4\t土\t1\t0\t0\t0\t1\n"
+        "2\t李\t李\t7\t木\t2\t0\t0\t0\t1\n";
     int id = 3;
     for (const char* ch : {"家", "晏", "宸", "乐", "立", "冬"}) {
       const int strokes = id < 6 ? 10 : 5;
@@ -73,7 +73,8 @@ class MakeZh : public ::testing::Test {
     const char* elements[] = {"金", "木", "水", "火", "土"};
     for (const char* a : elements)
       for (const char* b : elements)
-        for (const char* c : elements) sancai += std::string(a) + b + c + "\t" + (std::string(a) + b + c == "金金土" ? "3" : "5") + "\n";
+        for (const char* c : elements)
+          sancai += std::string(a) + b + c + "\t" + (std::string(a) + b + c == "金金土" ? "3" : "5") + "\n";
     testing::WriteFile(tmp_ / "sancai.tsv", sancai);
   }
   testing::TempFolder tmp_;
@@ -151,16 +152,18 @@ class BuiltZh : public ::testing::Test {
 
   // The plans the workbench lists for a surname, in its order.
   static std::vector<ZhRow> Plans(int form, int s1, int s2, int top) {
-    std::string sql = "select lx,bh11,bh12,bh21,bh22,zf,jxjx from zh where bh21 < 25 and bh22 < 25 and lx = " +
-                      std::to_string(form) + " and bh11 = " + std::to_string(s1);
+    std::string sql =
+        "select lx,bh11,bh12,bh21,bh22,zf,jxjx from zh where bh21 < 25 and bh22 < 25 and lx = " + std::to_string(form) +
+        " and bh11 = " + std::to_string(s1);
     if (form / 10 == 2) sql += " and bh12 = " + std::to_string(s2);
     return Rows(sql + " order by jxjx asc,zf asc limit " + std::to_string(top));
   }
 
   // Usable characters of a stroke count under the candidate query's sex filter.
   static long long Usable(int strokes, const char* filter) {
-    const ResultSet r = RunOneShot(RefDb::Dazezed, Gbk::FromUtf8("select count(*) from word where Aflag is null and bh = " +
-                                                                 std::to_string(strokes) + " and " + filter));
+    const ResultSet r =
+        RunOneShot(RefDb::Dazezed, Gbk::FromUtf8("select count(*) from word where Aflag is null and bh = " +
+                                                 std::to_string(strokes) + " and " + filter));
     return r.Int(0, 0);
   }
 };
@@ -264,8 +267,8 @@ TEST_F(BuiltZh, TheAnalysisFindsTheStoredScore) {
   const std::vector<ZhRow> plans = Plans(12, 11, 0, 1);
   ASSERT_EQ(plans.size(), 1u);
   auto character = [](int strokes, const char* filter) {
-    return RunOneShot(RefDb::Dazezed, Gbk("select zi from word where Aflag is null and bh = " + std::to_string(strokes) +
-                                          " and " + filter + " limit 1"))
+    return RunOneShot(RefDb::Dazezed, Gbk("select zi from word where Aflag is null and bh = " +
+                                          std::to_string(strokes) + " and " + filter + " limit 1"))
         .Text(0, 0);
   };
   const Gbk given = character(plans[0].bh21, kBoyFirst) + character(plans[0].bh22, kBoySecond);

@@ -12,10 +12,10 @@
 #include <QTextEdit>
 
 #include "analysis/core/name_analysis.h"
+#include "data/core/refdb.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
-#include "data/core/refdb.h"
 #include "widgets/report_output.h"
 
 namespace mirevo {
@@ -83,10 +83,14 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
 std::optional<AnalysisRequest> ReadRequest(TFrmmain* w) {
   AnalysisRequest r;
   const std::pair<Gbk*, QString> fields[] = {
-      {&r.surname, w->NameA->text()},           {&r.given, w->NameB->text()},
-      {&r.birth.year, w->SYear->currentText()}, {&r.birth.month, w->SMonth->currentText()},
-      {&r.birth.day, w->Sday->currentText()},   {&r.birth.hour_item, w->Shour->currentText()},
-      {&r.birth.minute, w->RzComboBox8->currentText()}, {&r.birth.sex, w->Sex->currentText()},
+      {&r.surname, w->NameA->text()},
+      {&r.given, w->NameB->text()},
+      {&r.birth.year, w->SYear->currentText()},
+      {&r.birth.month, w->SMonth->currentText()},
+      {&r.birth.day, w->Sday->currentText()},
+      {&r.birth.hour_item, w->Shour->currentText()},
+      {&r.birth.minute, w->RzComboBox8->currentText()},
+      {&r.birth.sex, w->Sex->currentText()},
   };
   for (const auto& [target, text] : fields) {
     std::optional<Gbk> g = UserTextToGbk(w, text);
@@ -240,7 +244,7 @@ void TFrmmain::BitBtnShortlistClick() {
   }
   const Gbk name = surname_ + given_;
   ShowInformation(this, Shortlist()(surname_, given_) ? GBK("已把") + name + GBK("加入候选名单。")
-                                                       : GBK("候选名单里已经有") + name + GBK("。"));
+                                                      : GBK("候选名单里已经有") + name + GBK("。"));
 }
 
 void OpenNameAnalysis(QWidget* parent, const AnalysisHandOver& inputs) {

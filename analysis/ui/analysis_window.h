@@ -47,23 +47,23 @@ class TFrmmain : public QDialog {
   ByteLimitedEdit* NameA = nullptr;  // surname, at most 4 bytes
   ByteLimitedEdit* NameB = nullptr;  // given name, at most 4 bytes
   QComboBox* Sex = nullptr;
-  QComboBox* ComDate = nullptr;      // 公历, 农历
+  QComboBox* ComDate = nullptr;  // 公历, 农历
   QComboBox* SYear = nullptr;
   QComboBox* SMonth = nullptr;
   QComboBox* Sday = nullptr;
   QComboBox* Shour = nullptr;
-  QComboBox* RzComboBox8 = nullptr;  // minute
-  QPushButton* RzButton1 = nullptr;      // 姓名分析
-  QPushButton* RzBitBtnprint = nullptr;  // 打印
-  QPushButton* BitBtnsave = nullptr;     // 保存
-  QPushButton* RzBitBtn4 = nullptr;      // 退出
+  QComboBox* RzComboBox8 = nullptr;        // minute
+  QPushButton* RzButton1 = nullptr;        // 姓名分析
+  QPushButton* RzBitBtnprint = nullptr;    // 打印
+  QPushButton* BitBtnsave = nullptr;       // 保存
+  QPushButton* RzBitBtn4 = nullptr;        // 退出
   QPushButton* BitBtnShortlist = nullptr;  // 加入候选
-  QTextEdit* RzMemo1 = nullptr;          // the birth header and the report
+  QTextEdit* RzMemo1 = nullptr;            // the birth header and the report
 
-  void RzButton1Click();      // the analysis
-  void dxBarButton2Click();   // save
-  void RzBitBtnprintClick();  // print
-  void dxBarButton5Click();   // exit
+  void RzButton1Click();        // the analysis
+  void dxBarButton2Click();     // save
+  void RzBitBtnprintClick();    // print
+  void dxBarButton5Click();     // exit
   void BitBtnShortlistClick();  // the analysed name onto the shortlist
 
  protected:

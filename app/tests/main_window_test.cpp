@@ -1,23 +1,21 @@
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
-#include <cstdio>
-#include <QFontMetricsF>
-#include <QPointer>
-#include <QProcess>
-#include <QWindow>
 #include <QDialogButtonBox>
-#include <QMessageBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
+#include <cstdio>
 
-#include "widgets/byte_limited_edit.h"
-#include "widgets/messages.h"
 #include "app/main_window.h"
 #include "app/picture_button.h"
 #include "app/startup.h"
@@ -26,6 +24,8 @@
 #include "readings/ui/note_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
 
 using namespace mirevo;
 
@@ -85,8 +85,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!c.CBTu->isChecked());
     QVERIFY(c.REbazi->isHidden());
     QVERIFY(c.MemoSave->isHidden());
-    for (const char* name : {"Image2", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image13",
-                             "Image14", "Image16"})
+    for (const char* name :
+         {"Image2", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image13", "Image14", "Image16"})
       QVERIFY2(w.picture(name) != nullptr, name);
     QCOMPARE(w.picture("Image2")->geometry(), QRect(354, 39, 39, 67));
     QCOMPARE(w.picture("Image4")->toolTip(), QStringLiteral("最小化"));
@@ -213,9 +213,12 @@ class MainWindowTest : public QObject {
       g_exits = 0;
       TFrmZiveda w;
       w.show();
-      if (std::string(way) == "Button2") w.controls().Button2->click();
-      else if (std::string(way) == "close") w.close();
-      else QTest::mouseClick(w.picture(way), Qt::LeftButton);
+      if (std::string(way) == "Button2")
+        w.controls().Button2->click();
+      else if (std::string(way) == "close")
+        w.close();
+      else
+        QTest::mouseClick(w.picture(way), Qt::LeftButton);
       QCOMPARE(g_exits, 1);
       QVERIFY2(!std::filesystem::exists(*tmp_ / "Dazezed.ldb"), way);
       w.close();  // a second close does not run it again

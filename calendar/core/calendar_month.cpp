@@ -124,21 +124,20 @@ Gbk CalendarMonthName(int month) {
 
 struct GregorianFestival {
   int month;
-  int day;          // a fixed day, or 0 for a weekday rule
-  int weekday;      // 1 = Sunday … 7 = Saturday, for a weekday rule
-  int week;         // (day − 1) div 7 of the weekday rule: 1 = the second …
+  int day;      // a fixed day, or 0 for a weekday rule
+  int weekday;  // 1 = Sunday … 7 = Saturday, for a weekday rule
+  int week;     // (day − 1) div 7 of the weekday rule: 1 = the second …
   const char* text;
 };
 
 constexpr int kSunday = 1, kThursday = 5;
 
 constexpr GregorianFestival kGregorianFestivals[] = {
-    {1, 1, 0, 0, "元旦节"},   {2, 14, 0, 0, "情人节"}, {3, 8, 0, 0, "妇女节"},
-    {4, 1, 0, 0, "愚人节"},   {5, 1, 0, 0, "劳动节"},  {5, 4, 0, 0, "青年节"},
-    {5, 0, kSunday, 1, "母亲节"}, {6, 1, 0, 0, "儿童节"}, {6, 0, kSunday, 2, "父亲节"},
-    {7, 1, 0, 0, "建党节"},   {8, 1, 0, 0, "建军节"},  {9, 10, 0, 0, "教师节"},
-    {10, 1, 0, 0, "国庆节"},  {10, 6, 0, 0, "老人节"}, {10, 31, 0, 0, "万圣节"},
-    {11, 8, 0, 0, "记者日"},  {11, 0, kThursday, 3, "感恩节"}, {12, 25, 0, 0, "圣诞节"},
+    {1, 1, 0, 0, "元旦节"},          {2, 14, 0, 0, "情人节"},  {3, 8, 0, 0, "妇女节"},       {4, 1, 0, 0, "愚人节"},
+    {5, 1, 0, 0, "劳动节"},          {5, 4, 0, 0, "青年节"},   {5, 0, kSunday, 1, "母亲节"}, {6, 1, 0, 0, "儿童节"},
+    {6, 0, kSunday, 2, "父亲节"},    {7, 1, 0, 0, "建党节"},   {8, 1, 0, 0, "建军节"},       {9, 10, 0, 0, "教师节"},
+    {10, 1, 0, 0, "国庆节"},         {10, 6, 0, 0, "老人节"},  {10, 31, 0, 0, "万圣节"},     {11, 8, 0, 0, "记者日"},
+    {11, 0, kThursday, 3, "感恩节"}, {12, 25, 0, 0, "圣诞节"},
 };
 
 bool Matches(const GregorianFestival& f, int year, int month, int day) {
@@ -203,16 +202,11 @@ Gbk LunarFestivalOf(DateValue date) {
   const Gbk month = CalendarLunarMonthText(date);
   const Gbk& first_month = GBK("正月");
   switch (lunar->day) {
-    case 1:
-      return month == first_month ? GBK("春节") : Gbk();
-    case 5:
-      return month == GBK("五月") ? GBK("端午节") : Gbk();
-    case 7:
-      return month == GBK("七月") ? GBK("七夕节") : Gbk();
-    case 8:
-      return month == GBK("腊月") ? GBK("腊八节") : Gbk();
-    case 9:
-      return month == GBK("九月") ? GBK("重阳节") : Gbk();
+    case 1: return month == first_month ? GBK("春节") : Gbk();
+    case 5: return month == GBK("五月") ? GBK("端午节") : Gbk();
+    case 7: return month == GBK("七月") ? GBK("七夕节") : Gbk();
+    case 8: return month == GBK("腊月") ? GBK("腊八节") : Gbk();
+    case 9: return month == GBK("九月") ? GBK("重阳节") : Gbk();
     case 15:
       if (month == first_month) return GBK("元宵节");
       return month == GBK("八月") ? GBK("中秋节") : Gbk();

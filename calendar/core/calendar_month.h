@@ -22,7 +22,7 @@ namespace mirevo {
 struct CalendarLunarDate {
   int month = 0;  // 1–12
   bool leap = false;
-  int day = 0;    // 1–30
+  int day = 0;  // 1–30
   friend bool operator==(const CalendarLunarDate&, const CalendarLunarDate&) = default;
 };
 

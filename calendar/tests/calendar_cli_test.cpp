@@ -14,11 +14,11 @@ using Lines = std::vector<std::string>;
 TEST(CalendarCli, LunarPrintsTheLunarDateAndItsText) {
   auto r = RunCli({"lunar", "1981-02-04", "2020-05-23", "1984-2-2", "1900-01-31", "2100-12-31"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.lines(), (Lines{"1981-02-04\t1980\t12\t30\t0\t庚申(猴年)十二月三十",
-                              "2020-05-23\t2020\t4\t1\t1\t庚子(鼠年)闰四月初一",
-                              "1984-02-02\t1984\t1\t1\t0\t甲子(鼠年)一月初一",
-                              "1900-01-31\t1900\t1\t1\t0\t庚子(鼠年)一月初一",
-                              "2100-12-31\t2100\t12\t1\t0\t庚申(猴年)十二月初一"}));
+  EXPECT_EQ(
+      r.lines(),
+      (Lines{"1981-02-04\t1980\t12\t30\t0\t庚申(猴年)十二月三十", "2020-05-23\t2020\t4\t1\t1\t庚子(鼠年)闰四月初一",
+             "1984-02-02\t1984\t1\t1\t0\t甲子(鼠年)一月初一", "1900-01-31\t1900\t1\t1\t0\t庚子(鼠年)一月初一",
+             "2100-12-31\t2100\t12\t1\t0\t庚申(猴年)十二月初一"}));
 }
 
 TEST(CalendarCli, GregorianConvertsLunarDates) {
@@ -84,11 +84,11 @@ TEST(CalendarCli, CalendarPrintsLabelConstellationAndOneLineADay) {
 }
 
 TEST(CalendarCli, BadDatesAndYearsAreInputErrors) {
-  for (const Lines& args : {Lines{"lunar", "2024-02-30"}, Lines{"lunar", "yesterday"}, Lines{"signs", "2024/01/01"},
-                            Lines{"terms", "1900", "--table"}, Lines{"terms", "2051", "--table"},
-                            Lines{"terms", "0"}, Lines{"calendar", "1900", "12"}, Lines{"calendar", "2051", "1"},
-                            Lines{"calendar", "2024", "13"}, Lines{"calendar", "2024", "1", "--day", "0"},
-                            Lines{"calendar", "2024", "1", "--day", "32"}}) {
+  for (const Lines& args :
+       {Lines{"lunar", "2024-02-30"}, Lines{"lunar", "yesterday"}, Lines{"signs", "2024/01/01"},
+        Lines{"terms", "1900", "--table"}, Lines{"terms", "2051", "--table"}, Lines{"terms", "0"},
+        Lines{"calendar", "1900", "12"}, Lines{"calendar", "2051", "1"}, Lines{"calendar", "2024", "13"},
+        Lines{"calendar", "2024", "1", "--day", "0"}, Lines{"calendar", "2024", "1", "--day", "32"}}) {
     auto r = RunCli(args);
     EXPECT_EQ(r.exit_code, 1) << args[0] << " " << args[1];
     EXPECT_EQ(r.out, "");
@@ -97,10 +97,10 @@ TEST(CalendarCli, BadDatesAndYearsAreInputErrors) {
 }
 
 TEST(CalendarCli, BadUsageExitsTwo) {
-  for (const Lines& args : {Lines{"lunar"}, Lines{"signs"}, Lines{"gregorian", "2000", "1"},
-                            Lines{"gregorian", "2000", "x", "1"}, Lines{"terms"}, Lines{"terms", "abc"},
-                            Lines{"terms", "2024", "--leap"}, Lines{"calendar", "2024"},
-                            Lines{"calendar", "2024", "1", "--day"}, Lines{"calendar", "2024", "1", "--day", "x"}}) {
+  for (const Lines& args :
+       {Lines{"lunar"}, Lines{"signs"}, Lines{"gregorian", "2000", "1"}, Lines{"gregorian", "2000", "x", "1"},
+        Lines{"terms"}, Lines{"terms", "abc"}, Lines{"terms", "2024", "--leap"}, Lines{"calendar", "2024"},
+        Lines{"calendar", "2024", "1", "--day"}, Lines{"calendar", "2024", "1", "--day", "x"}}) {
     auto r = RunCli(args);
     EXPECT_EQ(r.exit_code, 2) << args[0];
     EXPECT_NE(r.err.find("usage"), std::string::npos);

@@ -88,14 +88,12 @@ TEST(CalendarLunarDay, InsideTheStretches) {
     const char* date;
     CalendarLunarDate lunar;
   };
-  for (const Case& c : {Case{"1906-04-23", {3, false, 30}}, Case{"1906-04-24", {4, false, 1}},
-                        Case{"1906-05-22", {4, false, 29}}, Case{"1906-05-23", {4, true, 1}},
-                        Case{"1914-11-16", {9, false, 29}}, Case{"1914-11-17", {10, false, 1}},
-                        Case{"1914-12-16", {10, false, 30}}, Case{"1914-12-17", {11, false, 1}},
-                        Case{"1989-08-01", {7, false, 1}}, Case{"1989-08-30", {7, false, 30}},
-                        Case{"1989-08-31", {8, false, 1}}, Case{"2013-06-08", {4, false, 30}},
-                        Case{"2013-06-09", {5, false, 1}}, Case{"2013-07-07", {5, false, 29}},
-                        Case{"2013-07-08", {6, false, 1}}})
+  for (const Case& c :
+       {Case{"1906-04-23", {3, false, 30}}, Case{"1906-04-24", {4, false, 1}}, Case{"1906-05-22", {4, false, 29}},
+        Case{"1906-05-23", {4, true, 1}}, Case{"1914-11-16", {9, false, 29}}, Case{"1914-11-17", {10, false, 1}},
+        Case{"1914-12-16", {10, false, 30}}, Case{"1914-12-17", {11, false, 1}}, Case{"1989-08-01", {7, false, 1}},
+        Case{"1989-08-30", {7, false, 30}}, Case{"1989-08-31", {8, false, 1}}, Case{"2013-06-08", {4, false, 30}},
+        Case{"2013-06-09", {5, false, 1}}, Case{"2013-07-07", {5, false, 29}}, Case{"2013-07-08", {6, false, 1}}})
     EXPECT_EQ(Show(CalendarLunarDay(Day(c.date))), Show(c.lunar)) << c.date;
 }
 
@@ -118,13 +116,12 @@ TEST(CalendarLunarTexts, MonthNamesOfTheCalendar) {
     const char* month;
     const char* day;
   };
-  for (const Case& c : {Case{"2024-02-10", "正月", "初一"}, Case{"2024-01-11", "腊月", "初一"},
-                        Case{"2023-12-13", "冬月", "初一"}, Case{"2024-11-01", "十月", "初一"},
-                        Case{"2020-05-23", "闰四", "初一"}, Case{"2020-06-20", "闰四", "廿九"},
-                        Case{"2020-06-21", "五月", "初一"}, Case{"1906-04-23", "三月", "三十"},
-                        Case{"1906-04-24", "四月", "初一"}, Case{"2013-06-09", "五月", "初一"},
-                        Case{"2024-02-24", "正月", "十五"}, Case{"2024-02-29", "正月", "二十"}, Case{"2024-03-01", "正月", "廿一"}})
-  {
+  for (const Case& c :
+       {Case{"2024-02-10", "正月", "初一"}, Case{"2024-01-11", "腊月", "初一"}, Case{"2023-12-13", "冬月", "初一"},
+        Case{"2024-11-01", "十月", "初一"}, Case{"2020-05-23", "闰四", "初一"}, Case{"2020-06-20", "闰四", "廿九"},
+        Case{"2020-06-21", "五月", "初一"}, Case{"1906-04-23", "三月", "三十"}, Case{"1906-04-24", "四月", "初一"},
+        Case{"2013-06-09", "五月", "初一"}, Case{"2024-02-24", "正月", "十五"}, Case{"2024-02-29", "正月", "二十"},
+        Case{"2024-03-01", "正月", "廿一"}}) {
     EXPECT_EQ(Utf8(CalendarLunarMonthText(Day(c.date))), c.month) << c.date;
     EXPECT_EQ(Utf8(CalendarLunarDayText(Day(c.date))), c.day) << c.date;
   }
@@ -136,15 +133,15 @@ TEST(GregorianFestival, FixedDaysAndWeekdayRules) {
     const char* text;
   };
   const Case cases[] = {
-      {2024, 1, 1, "元旦节"},  {2024, 2, 14, "情人节"}, {2024, 3, 8, "妇女节"},  {2024, 4, 1, "愚人节"},
-      {2024, 5, 1, "劳动节"},  {2024, 5, 4, "青年节"},  {2024, 6, 1, "儿童节"},  {2024, 7, 1, "建党节"},
-      {2024, 8, 1, "建军节"},  {2024, 9, 10, "教师节"}, {2024, 10, 1, "国庆节"}, {2024, 10, 6, "老人节"},
-      {2024, 10, 31, "万圣节"}, {2024, 11, 8, "记者日"}, {2024, 12, 25, "圣诞节"},
-      {2020, 5, 10, "母亲节"}, {2020, 5, 3, ""},  {2020, 5, 17, ""},       // first and third Sunday
-      {2021, 6, 20, "父亲节"}, {2021, 6, 13, ""},  {2021, 6, 27, ""},
-      {2020, 11, 26, "感恩节"}, {2020, 11, 19, ""}, {2020, 11, 27, ""},    // third Thursday, a Friday
-      {2015, 11, 26, "感恩节"}, {2018, 11, 22, "感恩节"}, {2024, 5, 12, "母亲节"},
-      {2024, 12, 24, ""},      {2024, 2, 30, ""},  {2024, 13, 1, ""},
+      {2024, 1, 1, "元旦节"},   {2024, 2, 14, "情人节"},  {2024, 3, 8, "妇女节"},   {2024, 4, 1, "愚人节"},
+      {2024, 5, 1, "劳动节"},   {2024, 5, 4, "青年节"},   {2024, 6, 1, "儿童节"},   {2024, 7, 1, "建党节"},
+      {2024, 8, 1, "建军节"},   {2024, 9, 10, "教师节"},  {2024, 10, 1, "国庆节"},  {2024, 10, 6, "老人节"},
+      {2024, 10, 31, "万圣节"}, {2024, 11, 8, "记者日"},  {2024, 12, 25, "圣诞节"}, {2020, 5, 10, "母亲节"},
+      {2020, 5, 3, ""},         {2020, 5, 17, ""},  // first and third Sunday
+      {2021, 6, 20, "父亲节"},  {2021, 6, 13, ""},        {2021, 6, 27, ""},        {2020, 11, 26, "感恩节"},
+      {2020, 11, 19, ""},       {2020, 11, 27, ""},  // third Thursday, a Friday
+      {2015, 11, 26, "感恩节"}, {2018, 11, 22, "感恩节"}, {2024, 5, 12, "母亲节"},  {2024, 12, 24, ""},
+      {2024, 2, 30, ""},        {2024, 13, 1, ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Utf8(GregorianFestivalOf(c.year, c.month, c.day)), c.text) << c.year << "-" << c.month << "-" << c.day;
@@ -214,16 +211,16 @@ TEST(RenderCalendarMonth, LunarLinesAndTheirKinds) {
     CellKind kind;
   };
   const Case cases[] = {
-      {1906, 4, 23, "三十", CellKind::kDay},      {1906, 4, 24, "四月", CellKind::kMonth},
-      {2013, 6, 9, "五月", CellKind::kMonth},     {2013, 6, 8, "三十", CellKind::kDay},
-      {2024, 2, 9, "除夕", CellKind::kFestival},  {2024, 2, 10, "春节", CellKind::kFestival},
-      {2024, 2, 4, "立春", CellKind::kTerm},      {2024, 2, 14, "情人节", CellKind::kFestival},
-      {2024, 2, 5, "廿六", CellKind::kDay},       {2020, 5, 10, "母亲节", CellKind::kFestival},
+      {1906, 4, 23, "三十", CellKind::kDay},        {1906, 4, 24, "四月", CellKind::kMonth},
+      {2013, 6, 9, "五月", CellKind::kMonth},       {2013, 6, 8, "三十", CellKind::kDay},
+      {2024, 2, 9, "除夕", CellKind::kFestival},    {2024, 2, 10, "春节", CellKind::kFestival},
+      {2024, 2, 4, "立春", CellKind::kTerm},        {2024, 2, 14, "情人节", CellKind::kFestival},
+      {2024, 2, 5, "廿六", CellKind::kDay},         {2020, 5, 10, "母亲节", CellKind::kFestival},
       {2021, 6, 20, "父亲节", CellKind::kFestival}, {2020, 11, 26, "感恩节", CellKind::kFestival},
-      {2020, 6, 21, "夏至", CellKind::kTerm},     // a third Sunday too
+      {2020, 6, 21, "夏至", CellKind::kTerm},  // a third Sunday too
       {2024, 9, 17, "中秋节", CellKind::kFestival}, {2024, 1, 1, "元旦节", CellKind::kFestival},
-      {2020, 5, 23, "闰四", CellKind::kMonth},    {2020, 6, 20, "廿九", CellKind::kDay},
-      {2009, 2, 4, "立春", CellKind::kTerm},      {2009, 2, 3, "初九", CellKind::kDay},
+      {2020, 5, 23, "闰四", CellKind::kMonth},      {2020, 6, 20, "廿九", CellKind::kDay},
+      {2009, 2, 4, "立春", CellKind::kTerm},        {2009, 2, 3, "初九", CellKind::kDay},
       {1995, 8, 21, "处暑", CellKind::kTerm},
   };
   for (const Case& c : cases) {
@@ -287,10 +284,10 @@ TEST(RenderCalendarMonth, LabelAndConstellationOfTheShownDay) {
     const char* label;
     const char* constellation;
   };
-  for (const Case& c : {Case{2024, 1, 15, "卯兔", "摩羯座"}, Case{2024, 3, 15, "辰龙", "双鱼座"},
-                        Case{2024, 2, 9, "卯兔", "水瓶座"}, Case{2024, 2, 10, "辰龙", "水瓶座"},
-                        Case{1972, 1, 1, "亥猪", "摩羯座"}, Case{2024, 4, 20, "辰龙", "金牛座"},
-                        Case{2024, 10, 23, "辰龙", "天秤座"}, Case{2024, 12, 31, "辰龙", "摩羯座"}}) {
+  for (const Case& c :
+       {Case{2024, 1, 15, "卯兔", "摩羯座"}, Case{2024, 3, 15, "辰龙", "双鱼座"}, Case{2024, 2, 9, "卯兔", "水瓶座"},
+        Case{2024, 2, 10, "辰龙", "水瓶座"}, Case{1972, 1, 1, "亥猪", "摩羯座"}, Case{2024, 4, 20, "辰龙", "金牛座"},
+        Case{2024, 10, 23, "辰龙", "天秤座"}, Case{2024, 12, 31, "辰龙", "摩羯座"}}) {
     const CalendarMonthView v = RenderCalendarMonth(c.year, c.month, c.day);
     EXPECT_EQ(Utf8(v.label), c.label) << c.year << "-" << c.month << "-" << c.day;
     EXPECT_EQ(Utf8(v.constellation), c.constellation) << c.year << "-" << c.month << "-" << c.day;

@@ -258,8 +258,8 @@ class CalendarWindowTest : public QObject {
       CivilDate today;
       CivilDate shown;
     };
-    for (const Case& k : {Case{{2060, 2, 29}, {2050, 2, 28}}, Case{{1899, 5, 5}, {1901, 5, 5}},
-                          Case{{2050, 12, 31}, {2050, 12, 31}}}) {
+    for (const Case& k :
+         {Case{{2060, 2, 29}, {2050, 2, 28}}, Case{{1899, 5, 5}, {1901, 5, 5}}, Case{{2050, 12, 31}, {2050, 12, 31}}}) {
       g_today = k.today;
       TFRM_Date w;
       w.show();

@@ -14,9 +14,9 @@ TEST(CycleYearText, StemBranchAndAnimalInTenBytes) {
     int n;
     const char* text;
   };
-  for (const Case& c : {Case{0, "甲子(鼠年)"}, Case{59, "癸亥(猪年)"}, Case{60, "甲子(鼠年)"},
-                        Case{116, "庚申(猴年)"}, Case{160, "甲辰(龙年)"}, Case{36, "庚子(鼠年)"},
-                        Case{236, "庚申(猴年)"}, Case{1, "乙丑(牛年)"}}) {
+  for (const Case& c :
+       {Case{0, "甲子(鼠年)"}, Case{59, "癸亥(猪年)"}, Case{60, "甲子(鼠年)"}, Case{116, "庚申(猴年)"},
+        Case{160, "甲辰(龙年)"}, Case{36, "庚子(鼠年)"}, Case{236, "庚申(猴年)"}, Case{1, "乙丑(牛年)"}}) {
     const Gbk text = CycleYearText(c.n);
     EXPECT_EQ(Utf8(text), c.text) << c.n;
     ASSERT_EQ(text.size(), 10u) << c.n;

@@ -10,8 +10,7 @@ namespace {
 DateValue Day(const char* text) { return *ParseShortDate(text); }
 
 std::string Show(const LunarDate& l) {
-  return std::to_string(l.year) + "/" + (l.leap ? "leap " : "") + std::to_string(l.month) + "/" +
-         std::to_string(l.day);
+  return std::to_string(l.year) + "/" + (l.leap ? "leap " : "") + std::to_string(l.month) + "/" + std::to_string(l.day);
 }
 
 TEST(LunarTable, AnchorsAreTheDayNumbersTheConversionsCountFrom) {
@@ -45,8 +44,8 @@ TEST(LunarTable, MonthAndLeapMonthLengthsReadFromTheEntries) {
     int leap_days;
   };
   // 1906 and 1925 have 30-day leap months: the next year's entry ends in F.
-  for (const Case& c : {Case{1900, 8, 29}, Case{1906, 4, 30}, Case{1907, 0, 0}, Case{1987, 6, 29},
-                        Case{1925, 4, 30}, Case{2020, 4, 29}, Case{2033, 11, 29}, Case{2034, 0, 0}, Case{2100, 0, 0}}) {
+  for (const Case& c : {Case{1900, 8, 29}, Case{1906, 4, 30}, Case{1907, 0, 0}, Case{1987, 6, 29}, Case{1925, 4, 30},
+                        Case{2020, 4, 29}, Case{2033, 11, 29}, Case{2034, 0, 0}, Case{2100, 0, 0}}) {
     EXPECT_EQ(LunarLeapMonth(c.year), c.leap_month) << c.year;
     EXPECT_EQ(LunarLeapMonthDays(c.year), c.leap_days) << c.year;
   }
@@ -64,6 +63,8 @@ TEST(GregorianToLunar, EdgesOfTheRangeAndOfTheLeapMonths) {
     const char* date;
     LunarDate lunar;
   };
+  // Two cases a line: the day of each edge and the day beyond it.
+  // clang-format off
   const Case cases[] = {
       {"1900-01-31", {1900, 1, 1, 0}},  {"1900-01-30", {}},
       {"2100-12-31", {2100, 12, 1, 0}}, {"2101-01-01", {}},
@@ -75,6 +76,7 @@ TEST(GregorianToLunar, EdgesOfTheRangeAndOfTheLeapMonths) {
       {"1984-02-01", {1983, 12, 30, 0}}, {"2024-02-10", {2024, 1, 1, 0}},
       {"0001-01-01", {}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Show(GregorianToLunar(Day(c.date))), Show(c.lunar)) << c.date;
 }
 
@@ -98,7 +100,7 @@ TEST(LunarToGregorian, ValidAndRefusedDates) {
       {{2033, 11, 1, 1}, "2033-12-22"},
       {{1980, 12, 30, 0}, "1981-02-04"},
       {{2099, 12, 30, 0}, "2100-02-08"},
-      {{1906, 4, 30, 1}, "1906-06-21"},   // a 30-day leap month
+      {{1906, 4, 30, 1}, "1906-06-21"},  // a 30-day leap month
       {{1901, 1, 1, 0}, "1901-02-19"},
       // The years 1900 and 2100 are refused although GregorianToLunar gives them.
       {{1900, 1, 1, 0}, "0001-01-01"},
@@ -131,8 +133,8 @@ TEST(LunarConversion, EveryDayFrom1901To2100RoundTrips) {
   int days = 0, failures = 0;
   for (DateValue d = first; d <= last && failures < 10; ++d, ++days) {
     const LunarDate l = GregorianToLunar(d);
-    const bool next_day = l.year == previous.year && l.month == previous.month && l.leap == previous.leap &&
-                          l.day == previous.day + 1;
+    const bool next_day =
+        l.year == previous.year && l.month == previous.month && l.leap == previous.leap && l.day == previous.day + 1;
     const bool first_of_leap = l.day == 1 && l.leap == 1 && l.month == previous.month && previous.leap == 0 &&
                                l.month == LunarLeapMonth(l.year);
     const bool first_of_month = l.day == 1 && l.leap == 0 &&

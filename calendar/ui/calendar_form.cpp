@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "widgets/qtgbk.h"
 #include "calendar/ui/calendar_widgets.h"
+#include "widgets/qtgbk.h"
 
 namespace mirevo {
 namespace {
@@ -43,10 +43,16 @@ QFont Font(std::initializer_list<const char*> families, int pixels, int weight =
 QFont Arial(int pixels, int weight = QFont::Normal) {
   return Font({"Arial", "Liberation Sans", "DejaVu Sans"}, pixels, weight);
 }
-QFont ArialBlack(int pixels) { return Font({"Arial Black", "Arial", "Liberation Sans", "DejaVu Sans"}, pixels, QFont::Black); }
+QFont ArialBlack(int pixels) {
+  return Font({"Arial Black", "Arial", "Liberation Sans", "DejaVu Sans"}, pixels, QFont::Black);
+}
 QFont SongTi(int pixels) { return Font({"SimSun", "宋体", "Noto Sans CJK SC", "WenQuanYi Zen Hei"}, pixels); }
-QFont HeiTi(int pixels, int weight) { return Font({"SimHei", "黑体", "Noto Sans CJK SC", "WenQuanYi Zen Hei"}, pixels, weight); }
-QFont LiShu(int pixels, int weight) { return Font({"LiSu", "隶书", "Noto Serif CJK SC", "AR PL UKai CN"}, pixels, weight); }
+QFont HeiTi(int pixels, int weight) {
+  return Font({"SimHei", "黑体", "Noto Sans CJK SC", "WenQuanYi Zen Hei"}, pixels, weight);
+}
+QFont LiShu(int pixels, int weight) {
+  return Font({"LiSu", "隶书", "Noto Serif CJK SC", "AR PL UKai CN"}, pixels, weight);
+}
 
 void SetColour(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
@@ -73,14 +79,10 @@ void TFRM_Date::SetTodayHook(TodayFn today) { g_today = today; }
 
 QColor TFRM_Date::ColourOf(CellKind kind) {
   switch (kind) {
-    case CellKind::kMonth:
-      return QColor(0xFF, 0x00, 0x00);
-    case CellKind::kFestival:
-      return QColor(0xFF, 0x80, 0x00);
-    case CellKind::kTerm:
-      return QColor(0x53, 0x53, 0xFF);
-    case CellKind::kDay:
-      break;
+    case CellKind::kMonth: return QColor(0xFF, 0x00, 0x00);
+    case CellKind::kFestival: return QColor(0xFF, 0x80, 0x00);
+    case CellKind::kTerm: return QColor(0x53, 0x53, 0xFF);
+    case CellKind::kDay: break;
   }
   return QColor(0x00, 0x40, 0x00);
 }

@@ -23,21 +23,21 @@ struct CalendarCellLabels {
 };
 
 struct CalendarControls {
-  ClickLabel* Label17 = nullptr;  // month number
-  ClickLabel* Label18 = nullptr;  // 月
-  UpDown* UpDown2 = nullptr;      // month 1–12
-  ClickLabel* Label1 = nullptr;   // year
-  ClickLabel* Label19 = nullptr;  // 年
-  UpDown* UpDown1 = nullptr;      // year 1901–2050
-  ClickLabel* StaticText1 = nullptr;  // 今天
+  ClickLabel* Label17 = nullptr;             // month number
+  ClickLabel* Label18 = nullptr;             // 月
+  UpDown* UpDown2 = nullptr;                 // month 1–12
+  ClickLabel* Label1 = nullptr;              // year
+  ClickLabel* Label19 = nullptr;             // 年
+  UpDown* UpDown1 = nullptr;                 // year 1901–2050
+  ClickLabel* StaticText1 = nullptr;         // 今天
   std::array<QLabel*, 7> top_headings{};     // Label2 … Label8, Sunday first
   std::array<QLabel*, 7> bottom_headings{};  // Label9 … Label15
-  QLabel* Label20 = nullptr;  // the large pale year
-  QLabel* Label16 = nullptr;  // the large pale month
-  QLabel* Label21 = nullptr;  // branch and animal
-  QLabel* Label22 = nullptr;  // constellation
-  QWidget* Shape2 = nullptr;  // marker of the selected day
-  QLabel* day1 = nullptr;     // hidden templates of the first cell pair
+  QLabel* Label20 = nullptr;                 // the large pale year
+  QLabel* Label16 = nullptr;                 // the large pale month
+  QLabel* Label21 = nullptr;                 // branch and animal
+  QLabel* Label22 = nullptr;                 // constellation
+  QWidget* Shape2 = nullptr;                 // marker of the selected day
+  QLabel* day1 = nullptr;                    // hidden templates of the first cell pair
   QLabel* Cnday = nullptr;
   std::array<CalendarCellLabels, kCalendarCellCount> cells{};  // cell 1 first
 };

@@ -20,8 +20,13 @@ namespace {
 ChartRequest Request(const char* year, const char* month, const char* day) {
   ChartRequest r;
   r.surname = Gbk::FromUtf8("张");
-  r.birth = BirthMoment{0, Gbk::Ascii(year), Gbk::Ascii(month), Gbk::Ascii(day), Gbk::FromUtf8("午 12"),
-                        Gbk::Ascii("30"), Gbk::FromUtf8("男")};
+  r.birth = BirthMoment{0,
+                        Gbk::Ascii(year),
+                        Gbk::Ascii(month),
+                        Gbk::Ascii(day),
+                        Gbk::FromUtf8("午 12"),
+                        Gbk::Ascii("30"),
+                        Gbk::FromUtf8("男")};
   return r;
 }
 

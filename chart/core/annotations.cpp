@@ -15,19 +15,15 @@ constexpr int kRatYear = 1924;  // a 子 year
 
 }  // namespace
 
-Gbk TenGodOf(const Gbk& day_stem, const Gbk& stem) {
-  return TenGodText(day_stem + stem);
-}
+Gbk TenGodOf(const Gbk& day_stem, const Gbk& stem) { return TenGodText(day_stem + stem); }
 
-Gbk SoundElementOf(const Gbk& pillar) {
-  return SoundElementText(pillar);
-}
+Gbk SoundElementOf(const Gbk& pillar) { return SoundElementText(pillar); }
 
 const std::array<Gbk, 12>& HiddenStemTable() {
-  static const std::array<Gbk, 12> table = {
-      Gbk::FromUtf8("癸"),     Gbk::FromUtf8("癸辛己"), Gbk::FromUtf8("甲丙戊"), Gbk::FromUtf8("乙"),
-      Gbk::FromUtf8("乙戊癸"), Gbk::FromUtf8("庚丙戊"), Gbk::FromUtf8("己丁"),   Gbk::FromUtf8("乙己丁"),
-      Gbk::FromUtf8("戊庚壬"), Gbk::FromUtf8("辛"),     Gbk::FromUtf8("辛丁戊"), Gbk::FromUtf8("壬甲")};
+  static const std::array<Gbk, 12> table = {Gbk::FromUtf8("癸"),   Gbk::FromUtf8("癸辛己"), Gbk::FromUtf8("甲丙戊"),
+                                            Gbk::FromUtf8("乙"),   Gbk::FromUtf8("乙戊癸"), Gbk::FromUtf8("庚丙戊"),
+                                            Gbk::FromUtf8("己丁"), Gbk::FromUtf8("乙己丁"), Gbk::FromUtf8("戊庚壬"),
+                                            Gbk::FromUtf8("辛"),   Gbk::FromUtf8("辛丁戊"), Gbk::FromUtf8("壬甲")};
   return table;
 }
 

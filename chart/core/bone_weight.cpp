@@ -22,7 +22,8 @@ Gbk BoneWeightLine(const Gbk& year, const Gbk& month, const Gbk& day, const Gbk&
   } parts[] = {{BonePart::kYear, year}, {BonePart::kMonth, month}, {BonePart::kDay, day}, {BonePart::kHour, hour}};
   double total = 0;
   for (const auto& part : parts) total += BoneWeightOf(part.part, part.key);
-  if (total >= kMaxBoneWeight) throw DataFileError(PathOf(RefDb::Dream), "骨重之和 " + FormatReal(total) + " 超过 10 两，数据已损坏");
+  if (total >= kMaxBoneWeight)
+    throw DataFileError(PathOf(RefDb::Dream), "骨重之和 " + FormatReal(total) + " 超过 10 两，数据已损坏");
 
   const Gbk code = BoneWeightCode(total);
   const std::optional<BoneWeightReading> reading = BoneWeightReadingOf(code);

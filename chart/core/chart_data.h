@@ -19,9 +19,9 @@ struct ChartData {
   std::array<Gbk, 8> texts;
 
   bool male = false;
-  Gbk embryo;          // embryo pillar text followed by one blank
+  Gbk embryo;             // embryo pillar text followed by one blank
   bool backward = false;  // the luck pillars run backward
-  int start_age = 0;   // 1–10
+  int start_age = 0;      // 1–10
   Gbk start_age_text;
   // Hidden stems under the year, month, day and hour pillars, one to three characters.
   std::array<Gbk, 4> hidden_stems;

@@ -105,7 +105,8 @@ std::optional<ChartReport> CheckInputs(const ChartRequest& request, Birth& birth
 
 ReportLines HeaderLines(const Birth& b, const CivilDate& today) {
   const LunarDate& l = b.lunar;
-  const Gbk lunar_text = CycleYearText(l.year - kJiaziYear) + LunarMonthText(l.month, l.leap != 0) + LunarDayText(l.day);
+  const Gbk lunar_text =
+      CycleYearText(l.year - kJiaziYear) + LunarMonthText(l.month, l.leap != 0) + LunarDayText(l.day);
   return {
       GBK("姓氏：") + b.surname,
       GBK("年龄：") + Gbk::Number(today.year - b.date.year) + GBK("岁"),

@@ -37,21 +37,13 @@ const std::array<Gbk, 5>& FiveElements() {
   return elements;
 }
 
-Gbk ElementOfCharacter(const Gbk& character) {
-  return CharacterElementText(character.Trimmed());
-}
+Gbk ElementOfCharacter(const Gbk& character) { return CharacterElementText(character.Trimmed()); }
 
-Gbk SeasonUseReading(const Gbk& element, const Gbk& season) {
-  return SeasonUseText(element, season);
-}
+Gbk SeasonUseReading(const Gbk& element, const Gbk& season) { return SeasonUseText(element, season); }
 
-Gbk ClimateUseReading(const Gbk& day_stem, const Gbk& month_branch) {
-  return ClimateUseText(day_stem, month_branch);
-}
+Gbk ClimateUseReading(const Gbk& day_stem, const Gbk& month_branch) { return ClimateUseText(day_stem, month_branch); }
 
-Gbk RemedyText(const Gbk& element) {
-  return RemedyTextOf(element);
-}
+Gbk RemedyText(const Gbk& element) { return RemedyTextOf(element); }
 
 Gbk ElementRow(const ChartData& chart) {
   Gbk row;

@@ -24,9 +24,7 @@ const Gbk& NoColumnZero() {
 
 // The age of column c on row r: column 0 holds the ages 0–9, column c the r-th
 // year of the c-th luck period.
-int AgeOfCell(int start_age, int row, int column) {
-  return column == 0 ? row : start_age + 10 * (column - 1) + row;
-}
+int AgeOfCell(int start_age, int row, int column) { return column == 0 ? row : start_age + 10 * (column - 1) + row; }
 
 // One row of a table: the label and columns 0–9 while the row lies before the
 // start age, afterwards the blank width of label and column 0 and columns 1–9.
@@ -34,7 +32,8 @@ Gbk TableRow(const Gbk& label, int start_age, int row, auto cell_of_age) {
   const bool has_column_zero = row < start_age;
   const int first = has_column_zero ? 0 : 1;
   Gbk line = has_column_zero ? label : NoColumnZero();
-  for (int c = first; c < kColumns; ++c) line += (c == first ? Gbk() : Gap()) + cell_of_age(AgeOfCell(start_age, row, c));
+  for (int c = first; c < kColumns; ++c)
+    line += (c == first ? Gbk() : Gap()) + cell_of_age(AgeOfCell(start_age, row, c));
   return line;
 }
 
@@ -108,8 +107,12 @@ Gbk StartAgeLine(const ChartData& chart) { return GBK("起运：") + chart.start
 
 ReportLines LuckBlock(const ChartData& chart, int lunar_year) {
   const int s = chart.start_age;
-  ReportLines lines = {chart.luck_sound_line, chart.luck_ten_god_line, GBK("大运：") + chart.luck_pillars,
-                       AgeHeader(s, chart.start_age_text), StartYearsLine(chart.year, s), Gbk()};
+  ReportLines lines = {chart.luck_sound_line,
+                       chart.luck_ten_god_line,
+                       GBK("大运：") + chart.luck_pillars,
+                       AgeHeader(s, chart.start_age_text),
+                       StartYearsLine(chart.year, s),
+                       Gbk()};
   for (int r = 0; r < kRows; ++r)
     lines.push_back(TableRow(r == 0 ? GBK("流年：") : Blanks(6), s, r,
                              [&](int age) { return AnnualPillarText(lunar_year + age); }));

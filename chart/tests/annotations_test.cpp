@@ -21,7 +21,7 @@ TEST_F(Annotations, TenGodsAndSoundElementsAreLookedUpTrimmed) {
       "INSERT INTO jiazi VALUES ('甲子','海中金  ');");
   EXPECT_EQ(U(TenGodOf(G("甲"), G("丙"))), "食神");
   EXPECT_EQ(U(TenGodOf(G("丙"), G("甲"))), "偏印");  // the order of the pair counts
-  EXPECT_EQ(U(TenGodOf(G("甲"), G("乙"))), "");     // no row
+  EXPECT_EQ(U(TenGodOf(G("甲"), G("乙"))), "");      // no row
   EXPECT_EQ(U(SoundElementOf(G("甲子"))), "海中金");
   EXPECT_EQ(U(SoundElementOf(G("乙丑"))), "");
   // A quote in a key is only a character of the key.
@@ -37,7 +37,8 @@ TEST_F(Annotations, WithoutRowsTheAnswersAreEmptyWithoutTheFileItIsSaid) {
 }
 
 TEST_F(Annotations, TheHiddenStemTable) {
-  const char* expected[12] = {"癸", "癸辛己", "甲丙戊", "乙", "乙戊癸", "庚丙戊", "己丁", "乙己丁", "戊庚壬", "辛", "辛丁戊", "壬甲"};
+  const char* expected[12] = {"癸",   "癸辛己", "甲丙戊", "乙", "乙戊癸", "庚丙戊",
+                              "己丁", "乙己丁", "戊庚壬", "辛", "辛丁戊", "壬甲"};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(U(HiddenStemTable()[i]), expected[i]) << i;
 }
 

@@ -5,14 +5,14 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "widgets/messages.h"
-#include "widgets/qtgbk.h"
 #include "chart/core/chart_report.h"
 #include "chart/ui/chart_action.h"
 #include "data/core/refdb.h"
 #include "readings/ui/note_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
 
 using namespace mirevo;
 
@@ -68,8 +68,8 @@ struct Workbench {
   }
   // The chart picture button: the controls read into values and handed over.
   void PressChart() {
-    const WorkbenchTexts texts{c.Xing->text(),         c.CBsex->currentText(), c.SYear->currentText(),
-                               c.SMonth->currentText(), c.Sday->currentText(),  c.Shour->currentText(),
+    const WorkbenchTexts texts{c.Xing->text(),          c.CBsex->currentText(),   c.SYear->currentText(),
+                               c.SMonth->currentText(), c.Sday->currentText(),    c.Shour->currentText(),
                                c.CBFen->currentText(),  c.ComDate->currentIndex()};
     PrintChart(&window, texts, c.REbazi, [this] { c.Xing->setFocus(); });
   }
@@ -94,7 +94,8 @@ class ChartActionTest : public QObject {
   void theChartGoesIntoRebaziAndANewNoteWindow() {
     Workbench w;
     w.c.Xing->setText(QStringLiteral(" 张 "));
-    w.Birth(QStringLiteral("2000"), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("午 12"), QStringLiteral("00"));
+    w.Birth(QStringLiteral("2000"), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("午 12"),
+            QStringLiteral("00"));
     w.PressChart();
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('|'))));
     const QList<TFrmNote*> notes = NoteWindows();
@@ -104,8 +105,10 @@ class ChartActionTest : public QObject {
     QCOMPARE(notes[0]->pane()->toPlainText(), w.c.REbazi->toPlainText());
     ChartRequest request;
     request.surname = Gbk::FromUtf8(" 张 ");
+    // clang-format off
     request.birth = BirthMoment{0, Gbk::Ascii("2000"), Gbk::Ascii("01"), Gbk::Ascii("01"), Gbk::FromUtf8("午 12"),
                                 Gbk::Ascii("00"), Gbk::FromUtf8("男")};
+    // clang-format on
     const ChartReport report = PrintChart(request, Today());
     QCOMPARE(w.c.REbazi->toPlainText().split(QLatin1Char('\n')), ToQStringList(report.lines));
     QCOMPARE(report.lines.size(), std::size_t{73});
@@ -128,14 +131,16 @@ class ChartActionTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return w.c.Xing->hasFocus(); }, 1000));
 
     w.c.Xing->setText(QStringLiteral("张"));
-    w.Birth(QStringLiteral("2010"), QStringLiteral("02"), QStringLiteral("30"), QStringLiteral("子 0"), QStringLiteral("01"));
+    w.Birth(QStringLiteral("2010"), QStringLiteral("02"), QStringLiteral("30"), QStringLiteral("子 0"),
+            QStringLiteral("01"));
     g_messages.clear();
     w.PressChart();
     QCOMPARE(g_messages.size(), 1);
     QVERIFY(g_messages[0].startsWith(QStringLiteral("error:")));
     QVERIFY(g_messages[0].contains(QStringLiteral("2010-02-30")));
 
-    w.Birth(QStringLiteral("2010"), QStringLiteral("02"), QStringLiteral("14"), QStringLiteral("子 0"), QStringLiteral("7x"));
+    w.Birth(QStringLiteral("2010"), QStringLiteral("02"), QStringLiteral("14"), QStringLiteral("子 0"),
+            QStringLiteral("7x"));
     g_messages.clear();
     w.PressChart();
     QCOMPARE(g_messages.size(), 1);
@@ -154,7 +159,8 @@ class ChartActionTest : public QObject {
     Workbench w;
     w.c.Xing->setText(QStringLiteral("李"));
     w.c.ComDate->setCurrentIndex(1);
-    w.Birth(QStringLiteral("2010"), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("辰 8"), QStringLiteral("30"));
+    w.Birth(QStringLiteral("2010"), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("辰 8"),
+            QStringLiteral("30"));
     w.PressChart();
     QVERIFY(w.c.REbazi->toPlainText().contains(QStringLiteral("您出生公历：2010年02月14日8点30分")));
     QCOMPARE(NoteWindows().size(), 1);

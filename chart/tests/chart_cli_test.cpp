@@ -20,8 +20,10 @@ TEST(ChartCli, PrintsTheLinesOfTheChart) {
   SetDataFolder(testing::BinFolder());
   ChartRequest request;
   request.surname = Gbk::FromUtf8("张");
+  // clang-format off
   request.birth = BirthMoment{0, Gbk::Ascii("2000"), Gbk::Ascii("01"), Gbk::Ascii("01"), Gbk::FromUtf8("午 12"),
                               Gbk::Ascii("00"), Gbk::FromUtf8("男")};
+  // clang-format on
   const ChartReport report = PrintChart(request, {2024, 6, 1});
   std::vector<std::string> expected;
   for (const Gbk& line : report.lines) expected.push_back(line.ToUtf8());
@@ -51,8 +53,8 @@ TEST(ChartCli, FailedChecksAndBadUsage) {
   EXPECT_NE(bad_day.err.find("2010-02-30"), std::string::npos);
   EXPECT_EQ(bad_day.out, "");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"chart", "--surname", "张", "--sex", "x"},
-                                                {"chart", "--surname", "张", "--today", "tomorrow"},
-                                                {"chart", "--surname", "张", "extra"}}) {
+                                               {"chart", "--surname", "张", "--today", "tomorrow"},
+                                               {"chart", "--surname", "张", "extra"}}) {
     auto r = RunCli(args);
     EXPECT_EQ(r.exit_code, 2) << args.back();
   }

@@ -126,7 +126,8 @@ TEST_F(ChartChecks, HourAndMinuteAsTheyArePrintedAndCharted) {
 
 TEST_F(ChartChecks, TheAgeCountsWholeCalendarYears) {
   for (const char* month : {"01", "12"})
-    EXPECT_EQ(U(PrintChart(Request("张", 0, "2023", month, "15", "子 0"), {2024, 3, 1}).lines[1]), "年龄：1岁") << month;
+    EXPECT_EQ(U(PrintChart(Request("张", 0, "2023", month, "15", "子 0"), {2024, 3, 1}).lines[1]), "年龄：1岁")
+        << month;
 }
 
 TEST_F(ChartChecks, WithoutAReadableDatabaseThereIsNoChart) {

@@ -6,9 +6,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "widgets/byte_limited_edit.h"
-#include "widgets/messages.h"
-#include "widgets/qtgbk.h"
 #include "app/main_window.h"
 #include "app/picture_button.h"
 #include "data/core/refdb.h"
@@ -17,6 +14,9 @@
 #include "readings/ui/note_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
 
 using namespace mirevo;
 

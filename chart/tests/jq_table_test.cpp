@@ -44,7 +44,8 @@ TEST_F(JqTable, EveryReferenceMomentIsMetWithinTwoMinutes) {
   const ResultSet rows = RunOneShot(RefDb::Tgcode, Gbk::Ascii("select YearA, JQ, SJ from JQ"));
   Moments table;
   for (int i = 0; i < rows.RowCount(); ++i)
-    table[{static_cast<int>(rows.Int(i, 0)), rows.Text(i, 1).ToUtf8()}] = ParseDateTime(rows.Text(i, 2).bytes()).value_or(0);
+    table[{static_cast<int>(rows.Int(i, 0)), rows.Text(i, 1).ToUtf8()}] =
+        ParseDateTime(rows.Text(i, 2).bytes()).value_or(0);
   EXPECT_EQ(table.size(), 201u * 24);
 
   double worst = 0;

@@ -33,7 +33,7 @@ TEST_F(Luck, TheLuckPillarsOfABoyAndAGirlBornOnNewYearsDay2000) {
 
 TEST_F(Luck, TheEmbryo) {
   EXPECT_EQ(U(EmbryoPillar({3, 1}).Text()), "丁卯");  // of 丙子
-  EXPECT_EQ(U(EmbryoPillar({0, 0}).Text()), "甲寅");   // of 癸亥
+  EXPECT_EQ(U(EmbryoPillar({0, 0}).Text()), "甲寅");  // of 癸亥
 }
 
 TEST_F(Luck, StartAgeOfTheDayCount) {
@@ -107,7 +107,9 @@ TEST_F(Luck, MinorLuckRunsBackwardToo) {
 }
 
 TEST_F(Luck, ColumnZeroRowsFollowTheStartAge) {
-  auto has_column_zero = [](const Gbk& row) { return row.Slice(1, 6) != Gbk::Ascii("      ") || row.Slice(7, 1) != Gbk::Ascii(" "); };
+  auto has_column_zero = [](const Gbk& row) {
+    return row.Slice(1, 6) != Gbk::Ascii("      ") || row.Slice(7, 1) != Gbk::Ascii(" ");
+  };
   const ReportLines ten = LuckBlock(LuckChart(10, false), 1999);
   EXPECT_EQ(U(ten[3]), "      1-9岁   10岁   20岁   30岁   40岁   50岁   60岁   70岁   80岁   90岁");
   for (int r = 0; r < 10; ++r) EXPECT_TRUE(has_column_zero(ten[6 + r])) << r;

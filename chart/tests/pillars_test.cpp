@@ -32,7 +32,8 @@ TEST_F(Pillars, TheFourPillarsOfKnownMoments) {
       {1990, 1, 20, 23, "己巳 丁丑 乙酉 丙子"},  // 23:xx keeps its calendar day
       {1990, 1, 20, 0, "己巳 丁丑 乙酉 丙子"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Text(FourPillarsOf(c.y, c.m, c.d, c.h, 0)), c.pillars) << c.y << "-" << c.m << "-" << c.d;
+  for (const Case& c : cases)
+    EXPECT_EQ(Text(FourPillarsOf(c.y, c.m, c.d, c.h, 0)), c.pillars) << c.y << "-" << c.m << "-" << c.d;
 }
 
 TEST_F(Pillars, TheDayPillarAdvancesByOneEveryDayFrom1900To2100) {
@@ -68,11 +69,26 @@ TEST_F(Pillars, MonthBoundariesAndFallbackCounts) {
     const char* branch;
     int fallback;
   } cases[] = {
-      {203, 2, 3, "丑", (30 + 3 - 6) / 3}, {204, 2, 4, "寅", 0},  {305, 3, 5, "寅", 10}, {306, 3, 6, "卯", 0},
-      {404, 4, 4, "卯", 9},   {405, 4, 5, "辰", 0},   {505, 5, 5, "巳", 0},   {606, 6, 6, "午", 0},
-      {707, 7, 7, "未", 0},   {808, 8, 8, "申", 0},   {907, 9, 7, "申", 9},   {908, 9, 8, "酉", 0},
-      {1008, 10, 8, "戌", 0}, {1107, 11, 7, "亥", 0}, {1207, 12, 7, "亥", 10}, {1208, 12, 8, "子", 0},
-      {1231, 12, 31, "子", 7}, {101, 1, 1, "子", 9},  {105, 1, 5, "子", 10},  {106, 1, 6, "丑", 0},
+      {203, 2, 3, "丑", (30 + 3 - 6) / 3},
+      {204, 2, 4, "寅", 0},
+      {305, 3, 5, "寅", 10},
+      {306, 3, 6, "卯", 0},
+      {404, 4, 4, "卯", 9},
+      {405, 4, 5, "辰", 0},
+      {505, 5, 5, "巳", 0},
+      {606, 6, 6, "午", 0},
+      {707, 7, 7, "未", 0},
+      {808, 8, 8, "申", 0},
+      {907, 9, 7, "申", 9},
+      {908, 9, 8, "酉", 0},
+      {1008, 10, 8, "戌", 0},
+      {1107, 11, 7, "亥", 0},
+      {1207, 12, 7, "亥", 10},
+      {1208, 12, 8, "子", 0},
+      {1231, 12, 31, "子", 7},
+      {101, 1, 1, "子", 9},
+      {105, 1, 5, "子", 10},
+      {106, 1, 6, "丑", 0},
       // A correction of the day of a 节: MD one less, counts from the uncorrected day.
       {203, 2, 4, "丑", 9},
       // Below every range (a 节 on 1 January): counted as 子.
@@ -119,7 +135,8 @@ TEST_F(Pillars, AnUnreadableJqTableIsSaidAnUnreadableTimeIsIgnored) {
 }
 
 TEST_F(Pillars, JieNames) {
-  for (const char* name : {"立春", "惊蛰", "清明", "立夏", "芒种", "小暑", "立秋", "白露", "寒露", "立冬", "大雪", "小寒"})
+  for (const char* name :
+       {"立春", "惊蛰", "清明", "立夏", "芒种", "小暑", "立秋", "白露", "寒露", "立冬", "大雪", "小寒"})
     EXPECT_TRUE(IsJieName(G(name))) << name;
   for (const char* name : {"雨水", "春分", "冬至", "大寒", "", "立春 ", "立"}) EXPECT_FALSE(IsJieName(G(name))) << name;
 }
@@ -129,11 +146,12 @@ TEST_F(Pillars, ImpossibleDaysAreRefused) {
   struct Case {
     int y, m, d;
     bool accepted;
-  } cases[] = {{2001, 2, 29, false}, {2010, 4, 31, false}, {2010, 6, 31, false}, {2010, 9, 31, false},
-               {2010, 11, 31, false}, {1900, 2, 29, false}, {2000, 2, 29, true}, {2004, 2, 29, true},
-               {2001, 2, 30, false}, {2010, 1, 31, true},  {2010, 13, 1, false}, {2010, 1, 0, false}};
+  } cases[] = {{2001, 2, 29, false},  {2010, 4, 31, false}, {2010, 6, 31, false}, {2010, 9, 31, false},
+               {2010, 11, 31, false}, {1900, 2, 29, false}, {2000, 2, 29, true},  {2004, 2, 29, true},
+               {2001, 2, 30, false},  {2010, 1, 31, true},  {2010, 13, 1, false}, {2010, 1, 0, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(ComputeChartData(c.y, c.m, c.d, 8, 0, G("男")).has_value(), c.accepted) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_EQ(ComputeChartData(c.y, c.m, c.d, 8, 0, G("男")).has_value(), c.accepted)
+        << c.y << "-" << c.m << "-" << c.d;
   EXPECT_FALSE(ComputeChartData(2010, 1, 1, 24, 0, G("男")).has_value());
   EXPECT_FALSE(ComputeChartData(2010, 1, 1, 8, 60, G("男")).has_value());
 }

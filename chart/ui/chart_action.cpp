@@ -2,11 +2,11 @@
 
 #include <QTextEdit>
 
+#include "chart/core/chart_report.h"
+#include "data/core/refdb.h"
+#include "readings/ui/note_window.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
-#include "data/core/refdb.h"
-#include "chart/core/chart_report.h"
-#include "readings/ui/note_window.h"
 
 namespace mirevo {
 namespace {
@@ -18,8 +18,8 @@ std::optional<ChartRequest> ReadRequest(QWidget* window, const WorkbenchTexts& c
   struct {
     const QString& text;
     Gbk* into;
-  } fields[] = {{c.surname, &r.surname}, {c.year, &r.birth.year},        {c.month, &r.birth.month},
-                {c.day, &r.birth.day},   {c.hour, &r.birth.hour_item},   {c.minute, &r.birth.minute},
+  } fields[] = {{c.surname, &r.surname}, {c.year, &r.birth.year},      {c.month, &r.birth.month},
+                {c.day, &r.birth.day},   {c.hour, &r.birth.hour_item}, {c.minute, &r.birth.minute},
                 {c.sex, &r.birth.sex}};
   for (auto& f : fields) {
     std::optional<Gbk> g = UserTextToGbk(window, f.text);
@@ -49,12 +49,9 @@ void PrintChart(QWidget* window, const WorkbenchTexts& inputs, QTextEdit* REbazi
       ShowInformation(window, report.message);
       if (report.focus_surname && focus_surname) focus_surname();
       return;
-    case ChartReport::kConversionError:
-      ShowErrorBox(window, ToQString(report.message));
-      return;
+    case ChartReport::kConversionError: ShowErrorBox(window, ToQString(report.message)); return;
     case ChartReport::kCutShort:
-    case ChartReport::kComplete:
-      break;
+    case ChartReport::kComplete: break;
   }
   REbazi->setPlainText(ToQStringList(report.lines).join(QLatin1Char('\n')));
   if (report.outcome == ChartReport::kComplete)

@@ -65,8 +65,8 @@ void CliStrokes(benchmark::State& state) {
   }
   for (auto _ : state)
     if (RunCli(args) != kCharacters) state.SkipWithError("mirevo-cli strokes failed or printed too few lines");
-  state.counters["chars/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kCharacters,
-                                                 benchmark::Counter::kIsRate);
+  state.counters["chars/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kCharacters, benchmark::Counter::kIsRate);
 }
 BENCHMARK(CliStrokes)->Name("mirevo-cli strokes/100000")->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -77,8 +77,8 @@ void OneShotStrokeCounts(benchmark::State& state) {
     for (const Gbk& c : chars) sum += StrokeCount(c);
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["lookups/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kCharacters,
-                                                   benchmark::Counter::kIsRate);
+  state.counters["lookups/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kCharacters, benchmark::Counter::kIsRate);
 }
 BENCHMARK(OneShotStrokeCounts)->Name("StrokeCount/100000")->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -78,7 +78,9 @@ TEST(CliFaults, EachCaseSaysWhatIsWrong) {
       {"empty element text", {"element", ""}, 1, "没有要查五行的字"},
       // What messages show.
       {"escape sequence in a date", {"lunar", esc + "1"}, 1, "“\\x1B[31m1”不是yyyy-mm-dd形式的日期"},
-      {"escape sequence in a birth year", {"analyse", "--surname", "张", "--given", "三", "--year", "19" + esc + "80"}, 1,
+      {"escape sequence in a birth year",
+       {"analyse", "--surname", "张", "--given", "三", "--year", "19" + esc + "80"},
+       1,
        "19\\x1B[31m80"},
       {"a turned-around text", {"lunar", "\u202eab"}, 1, "“\\u202Eab”"},
       {"invalid UTF-8", {"strokes", "\xff\xfe"}, 1, "参数“\\xFF\\xFE”不是有效的UTF-8文字"},

@@ -37,9 +37,11 @@ TEST_F(Cli, TextOutsideGbkIsAnInputError) {
 }
 
 TEST_F(Cli, BadUsageExitsTwo) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"nonsense"}, {"--data"}, {"--data", data(), "strokes"},
-        {"--data", data(), "strokes", "--what", "x"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                               {"nonsense"},
+                                               {"--data"},
+                                               {"--data", data(), "strokes"},
+                                               {"--data", data(), "strokes", "--what", "x"}}) {
     auto r = RunCli(args);
     EXPECT_EQ(r.exit_code, 2) << (args.empty() ? "" : args.back());
     EXPECT_NE(r.err.find("usage"), std::string::npos);

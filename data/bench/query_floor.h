@@ -24,8 +24,8 @@ class QueryFloor {
       sqlite3*& db = connections_[q.file.native()];
       if (!db) {
         const std::string uri = "file:" + q.file.string() + "?mode=ro&immutable=1";
-        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK)
           Fail(q.file.string());
       }
       sqlite3_stmt* stmt = nullptr;

@@ -7,8 +7,8 @@
 namespace mirevo {
 
 std::optional<long long> TalentGradeOf(const Gbk& config) {
-  const ResultSet r =
-      RunOneShot(RefDb::KelFile, Gbk::Ascii("Select djc from sancai where title = ") + SqlQuoted(config) + Gbk::Ascii(" "));
+  const ResultSet r = RunOneShot(
+      RefDb::KelFile, Gbk::Ascii("Select djc from sancai where title = ") + SqlQuoted(config) + Gbk::Ascii(" "));
   if (r.Empty()) return std::nullopt;
   return r.Int(0, 0);
 }

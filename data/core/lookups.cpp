@@ -32,7 +32,8 @@ int OneShotStrokes(const Gbk& sql) {
 
 int StrokeCount(Query& plan_query, const Gbk& character) {
   int strokes = PlanQueryInt(plan_query, ByColumn("select bh from word where zi = ", character, " limit 1"));
-  if (strokes == 0) strokes = PlanQueryInt(plan_query, ByColumn("select bh from word where ft = ", character, " limit 1"));
+  if (strokes == 0)
+    strokes = PlanQueryInt(plan_query, ByColumn("select bh from word where ft = ", character, " limit 1"));
   plan_query.Close();
   return strokes;
 }

@@ -31,9 +31,9 @@ int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1
 
 // The readings of one character in table pinyin, numbered as stored (li3).
 struct PinyinRow {
-  Gbk reading;   // py: the common reading
-  Gbk all;       // dy: every reading, separated by blanks
-  Gbk surname;   // xs: the reading as a surname, empty when the same
+  Gbk reading;  // py: the common reading
+  Gbk all;      // dy: every reading, separated by blanks
+  Gbk surname;  // xs: the reading as a surname, empty when the same
 };
 // std::nullopt when the table has no row for the character. Runs on the given
 // query, which is closed afterwards; a database error reaches the caller as DbError.

@@ -107,8 +107,8 @@ void CheckHeaderOrThrow(const std::filesystem::path& file, off_t size) {
 sqlite3* OpenOrThrow(const std::filesystem::path& file, off_t size, int threading_flag) {
   CheckHeaderOrThrow(file, size);
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(UriOf(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | threading_flag,
-                                 nullptr);
+  const int rc =
+      sqlite3_open_v2(UriOf(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | threading_flag, nullptr);
   if (rc != SQLITE_OK) {
     const std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -216,9 +216,7 @@ Gbk ResultSet::Text(int row, int col) const {
     case Cell::kNull: return Gbk();
     case Cell::kInt: return Gbk::Number(c->i);
     case Cell::kReal: return Gbk(FormatReal(c->r));
-    case Cell::kText:
-      try {
-        return Gbk::FromUtf8(c->text);
+    case Cell::kText: try { return Gbk::FromUtf8(c->text);
       } catch (const GbkError&) {
         return Gbk();  // the build refuses such data; an outside file may still hold it
       }

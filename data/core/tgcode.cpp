@@ -40,8 +40,8 @@ Gbk SeasonUseText(const Gbk& element, const Gbk& season) {
 }
 
 Gbk ClimateUseText(const Gbk& day_stem, const Gbk& month_branch) {
-  return FirstText(Gbk::Ascii("select content from qtbj where tg = ") + SqlQuoted(day_stem) +
-                   Gbk::Ascii(" and dz = ") + SqlQuoted(month_branch) + Gbk::Ascii(" limit 1"));
+  return FirstText(Gbk::Ascii("select content from qtbj where tg = ") + SqlQuoted(day_stem) + Gbk::Ascii(" and dz = ") +
+                   SqlQuoted(month_branch) + Gbk::Ascii(" limit 1"));
 }
 
 Gbk RemedyTextOf(const Gbk& element) {

@@ -25,7 +25,7 @@ using testing::RunCli;
 struct FileCase {
   const char* file;
   std::vector<std::vector<std::string>> commands;
-  const char* table;   // as SQL names it
+  const char* table;  // as SQL names it
   const char* column;
   const char* tamper;  // an UPDATE that puts a value no dictionary holds, or nullptr
   const char* tamper_reason;
@@ -35,7 +35,10 @@ const std::vector<FileCase>& Files() {
   static const std::vector<FileCase> files = {
       {"Dazezed.dll",
        {{"strokes", "张"}, {"analyse", "--surname", "张", "--given", "伟明"}, {"plans", "--surname", "张"}},
-       "word", "bh", "UPDATE word SET bh = 2147483647 WHERE zi = '张'", "笔画数 2147483647"},
+       "word",
+       "bh",
+       "UPDATE word SET bh = 2147483647 WHERE zi = '张'",
+       "笔画数 2147483647"},
       {"KelFile.dll", {{"analyse", "--surname", "张", "--given", "伟明"}}, "\"81\"", "yy", nullptr, nullptr},
       {"KelBirth.dll", {{"note", "XM016"}}, "Noter", "content", nullptr, nullptr},
       {"dream.dll", {{"chart", "--surname", "张"}}, "chenggu1", "weight", "UPDATE chenggu1 SET weight = 99", "骨重 99"},
@@ -122,8 +125,8 @@ std::string Apply(const std::string& kind, const FileCase& c, Folder& f) {
 }
 
 TEST(DataFaults, EveryDamagedFileIsSaidOnTheCommandLine) {
-  const char* kinds[] = {"missing",       "empty",         "cut short",      "random bytes",
-                         "directory",     "table dropped", "column renamed", "value out of range"};
+  const char* kinds[] = {"missing",   "empty",         "cut short",      "random bytes",
+                         "directory", "table dropped", "column renamed", "value out of range"};
   for (const FileCase& c : Files()) {
     for (const char* kind : kinds) {
       if (std::string(kind) == "value out of range" && !c.tamper) continue;

@@ -1,6 +1,7 @@
 // Every reference file damaged in every way, against the windows that read it
 // (offscreen): the cause is said once in the information box, and no score,
 // chart, note or list of names made without the data is shown.
+#include <sqlite3.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -9,22 +10,21 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
 #include <random>
 
 #include "analysis/ui/analysis_window.h"
-#include "widgets/messages.h"
 #include "app/main_window.h"
 #include "app/picture_button.h"
-#include "naming/ui/workbench_controls.h"
 #include "data/core/refdb.h"
 #include "naming/ui/naming_workbench.h"
+#include "naming/ui/workbench_controls.h"
 #include "readings/ui/note_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "widgets/messages.h"
 
 using namespace mirevo;
 namespace fs = std::filesystem;
@@ -33,7 +33,8 @@ using mirevo::testing::g_messages;
 namespace {
 
 const char* kFiles[] = {"Dazezed.dll", "KelFile.dll", "KelBirth.dll", "dream.dll", "Tgcode.dll"};
-const char* kKinds[] = {"missing", "empty", "cut short", "random bytes", "directory", "table dropped", "column renamed"};
+const char* kKinds[] = {"missing",   "empty",         "cut short",     "random bytes",
+                        "directory", "table dropped", "column renamed"};
 
 // The table and column each file's window reads first among those it needs.
 struct Target {
@@ -134,7 +135,8 @@ class DataFaultsWindowTest : public QObject {
     QTest::addColumn<QString>("kind");
     for (const char* file : kFiles)
       for (const char* kind : kKinds)
-        QTest::newRow((std::string(file) + " " + kind).c_str()) << QString::fromLatin1(file) << QString::fromLatin1(kind);
+        QTest::newRow((std::string(file) + " " + kind).c_str())
+            << QString::fromLatin1(file) << QString::fromLatin1(kind);
   }
 
   void eachDamagedFileIsSaidInItsWindows() {

@@ -42,10 +42,9 @@ TEST_F(Lookups, StrokeCountTriesSimplifiedThenTraditional) {
 }
 
 TEST_F(Lookups, ARowWithZeroStrokesFallsThroughToTheTraditionalColumn) {
-  testing::WriteDatabase(tmp_ / "Dazezed.dll",
-                         std::string(testing::kWordSchema) +
-                             "INSERT INTO word VALUES (1,'后','後',0,'',1,1,1,'1',NULL);"
-                             "INSERT INTO word VALUES (2,'後','后',9,'水',2,1,1,'1',NULL);");
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", std::string(testing::kWordSchema) +
+                                                   "INSERT INTO word VALUES (1,'后','後',0,'',1,1,1,'1',NULL);"
+                                                   "INSERT INTO word VALUES (2,'後','后',9,'水',2,1,1,'1',NULL);");
   Connection c(RefDb::Dazezed);
   Query q(c);
   EXPECT_EQ(StrokeCount(GBK("后")), 9);
@@ -74,8 +73,8 @@ TEST_F(Lookups, AFileThatCannotServeIsSaidInEveryForm) {
 
 TEST_F(Lookups, AStrokeCountNoCharacterHasIsDamagedData) {
   for (const char* strokes : {"2147483647", "201", "-1"}) {
-    testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::DictionaryFixtureSql() +
-                                                     "UPDATE word SET bh = " + strokes + " WHERE zi = '张';");
+    testing::WriteDatabase(tmp_ / "Dazezed.dll",
+                           testing::DictionaryFixtureSql() + "UPDATE word SET bh = " + strokes + " WHERE zi = '张';");
     EXPECT_THROW(StrokeCount(GBK("张")), DataFileError) << strokes;
     EXPECT_THROW(StrokeComboScore(GBK("张"), Gbk(), GBK("三"), Gbk()), DataFileError) << strokes;
     Connection c(RefDb::Dazezed);
@@ -89,7 +88,7 @@ TEST_F(Lookups, StrokeComboScoreOfTheFourPositions) {
   EXPECT_EQ(StrokeComboScore(GBK("张"), Gbk(), GBK("三"), Gbk()), 77);
   EXPECT_EQ(StrokeComboScore(GBK("张"), Gbk(), GBK("伟"), GBK("三")), 88);
   EXPECT_EQ(StrokeComboScore(GBK("欧"), GBK("阳"), GBK("伟"), Gbk()), 66);
-  EXPECT_EQ(StrokeComboScore(GBK("张"), Gbk(), GBK("伟"), Gbk()), 0);   // not in the table
+  EXPECT_EQ(StrokeComboScore(GBK("张"), Gbk(), GBK("伟"), Gbk()), 0);  // not in the table
   EXPECT_EQ(StrokeComboScore(GBK("龍"), Gbk(), GBK("三"), Gbk()), 0);  // 0 strokes: no row
   EXPECT_EQ(StrokeComboScore(Gbk::Ascii("'"), Gbk(), GBK("三"), Gbk()), 0);
 }

@@ -72,7 +72,8 @@ TEST(MarkNameInLine, MarksThePairInTheFirstClauseThatHoldsItInOrder) {
       {"窈窕淑女", "", "窈窕淑女"},
       {"窈窕淑女", "窈窕淑", "窈窕淑女"},
   };
-  for (const Case& c : cases) EXPECT_EQ(MarkNameInLine(G(c.line), G(c.given)).ToUtf8(), c.marked) << c.line << " " << c.given;
+  for (const Case& c : cases)
+    EXPECT_EQ(MarkNameInLine(G(c.line), G(c.given)).ToUtf8(), c.marked) << c.line << " " << c.given;
 }
 
 TEST(SourceText, CitationsAsReadersWriteThem) {

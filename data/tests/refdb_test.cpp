@@ -207,16 +207,17 @@ TEST(OneShot, TheConnectionIsKeptUntilTheFileChanges) {
 
 TEST(OneShot, EachThreadHasItsOwnConnection) {
   TempFolder tmp;
-  WriteDatabase(tmp / "t.dll",
-                "CREATE TABLE t (a INTEGER);"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) INSERT INTO t SELECT i FROM n;");
+  WriteDatabase(
+      tmp / "t.dll",
+      "CREATE TABLE t (a INTEGER);"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) INSERT INTO t SELECT i FROM n;");
   std::atomic<long> total{0};
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([&, t] {
       for (int i = 1; i <= 500; ++i)
-        total += RunOneShot(tmp / "t.dll", Gbk("select a from t where a = " + std::to_string((i + t) % 500 + 1)))
-                     .Int(0, 0);
+        total +=
+            RunOneShot(tmp / "t.dll", Gbk("select a from t where a = " + std::to_string((i + t) % 500 + 1))).Int(0, 0);
     });
   for (std::thread& th : threads) th.join();
   EXPECT_EQ(total, 4L * 500 * 501 / 2);
@@ -225,7 +226,8 @@ TEST(OneShot, EachThreadHasItsOwnConnection) {
 TEST(OneShot, StrokeCountsOutsideTheRangeAreDamagedData) {
   EXPECT_EQ(CheckedStrokeCount(0, "x.dll"), 0);
   EXPECT_EQ(CheckedStrokeCount(200, "x.dll"), 200);
-  for (long long bad : {-1LL, 201LL, 2147483647LL, 1LL << 40}) EXPECT_THROW(CheckedStrokeCount(bad, "x.dll"), DataFileError);
+  for (long long bad : {-1LL, 201LL, 2147483647LL, 1LL << 40})
+    EXPECT_THROW(CheckedStrokeCount(bad, "x.dll"), DataFileError);
 }
 
 }  // namespace

@@ -14,15 +14,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -95,8 +95,8 @@ std::string SyntheticDictionarySql() {
     for (int a = 1; a <= 24; ++a)
       for (int b = (s.lx % 10 == 1 ? 0 : 1); b <= (s.lx % 10 == 1 ? 0 : 24); ++b) {
         const int zf = score(rng);
-        sql << "INSERT INTO zh VALUES (" << s.lx << "," << s.bh11 << "," << s.bh12 << "," << a << "," << b << ","
-            << zf << "," << (100 - zf) * 1000 + ++jxjx % 1000 << ");";
+        sql << "INSERT INTO zh VALUES (" << s.lx << "," << s.bh11 << "," << s.bh12 << "," << a << "," << b << "," << zf
+            << "," << (100 - zf) * 1000 + ++jxjx % 1000 << ");";
       }
   sql << "COMMIT;";
   return sql.str();
@@ -251,12 +251,15 @@ void GenerationRun(benchmark::State& state, Case c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   std::filesystem::path data = ExecutableFolder().parent_path() / "bin";
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
-    if (std::string(argv[i]) == "--data" && i + 1 < argc) data = argv[++i];
-    else rest.push_back(argv[i]);
+    if (std::string(argv[i]) == "--data" && i + 1 < argc)
+      data = argv[++i];
+    else
+      rest.push_back(argv[i]);
   }
   int rest_count = static_cast<int>(rest.size());
   QApplication app(rest_count, rest.data());
@@ -267,9 +270,13 @@ int main(int argc, char** argv) {
   std::printf("data: %s\n", g_data_note.c_str());
 
   benchmark::RegisterBenchmark("GenerationRun/张/男/双字名", GenerationRun, Case{"张", true})
-      ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kSecond);
   benchmark::RegisterBenchmark("GenerationRun/欧阳/女/双字名", GenerationRun, Case{"欧阳", false})
-      ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kSecond);
   benchmark::Initialize(&rest_count, rest.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

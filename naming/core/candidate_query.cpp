@@ -36,8 +36,8 @@ const PositionShape kSecondBatch = {
 // from the first row, so that a character the dictionary lacks still yields names.
 Gbk FixedCharacterTable(const PositionShape& shape, const Gbk& character) {
   const Gbk literal = SqlQuoted(character);
-  return A("select ") + literal + A(shape.fixed) + A("order by case when zi = ") + literal +
-         A(" then 0 when ft = ") + literal + A(" then 1 else 2 end limit 1");
+  return A("select ") + literal + A(shape.fixed) + A("order by case when zi = ") + literal + A(" then 0 when ft = ") +
+         literal + A(" then 1 else 2 end limit 1");
 }
 
 Gbk StrokeCondition(int strokes) { return Gbk::Ascii(" and bh = " + std::to_string(strokes)); }

@@ -9,8 +9,7 @@ namespace {
 
 // Opens the query with `sql` and hands its rows on in the fetch order of `mode`.
 // Returns false when the run flag stopped it.
-bool FetchInterleaved(Query& query, const Gbk& sql, QueryMode mode, const std::atomic<bool>& run_flag,
-                      RunSink& sink) {
+bool FetchInterleaved(Query& query, const Gbk& sql, QueryMode mode, const std::atomic<bool>& run_flag, RunSink& sink) {
   query.SetSql(sql);
   query.Open();
   const ResultSet& rows = query.Result();
@@ -52,8 +51,8 @@ bool RunAllPlans(Query& query, const RunInputs& in, const std::atomic<bool>& run
     if (stopped) break;
     if (plans.empty()) continue;
     sink.QueryStarted(b + 1, batches);
-    if (!FetchInterleaved(query, BuildCandidateQuery(in.workbench, QueryMode::kPlanBatch, plans),
-                          QueryMode::kPlanBatch, run_flag, sink))
+    if (!FetchInterleaved(query, BuildCandidateQuery(in.workbench, QueryMode::kPlanBatch, plans), QueryMode::kPlanBatch,
+                          run_flag, sink))
       stopped = true;
   }
   return !stopped;
@@ -66,7 +65,8 @@ RunOutcome GenerateNames(Query& run_query, const RunInputs& in, const std::atomi
   sink.StartRun();
   try {
     const bool single = in.plan.Trimmed() != AutomaticPlan();
-    const bool complete = single ? RunSinglePlan(run_query, in, run_flag, sink) : RunAllPlans(run_query, in, run_flag, sink);
+    const bool complete =
+        single ? RunSinglePlan(run_query, in, run_flag, sink) : RunAllPlans(run_query, in, run_flag, sink);
     if (!complete) outcome.end = RunEnd::kStopped;
   } catch (const DataFileError& e) {
     outcome.end = RunEnd::kFailed;

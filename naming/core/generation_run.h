@@ -43,7 +43,7 @@ enum class RunEnd {
 
 struct RunOutcome {
   RunEnd end = RunEnd::kFinished;
-  std::string error;  // UTF-8, for kFailed
+  std::string error;        // UTF-8, for kFailed
   bool data_fault = false;  // kFailed because Dazezed.dll cannot serve (DataFileError)
 };
 

@@ -27,8 +27,8 @@ std::vector<Gbk> StrokePlanSql(const PlanQueryTerms& terms) {
   if (terms.code.surname_characters == 1)
     lines.push_back(Line(head + " lx = " + N(terms.code.value()) + " and bh11 = " + N(terms.s1) + " "));
   else
-    lines.push_back(Line(head + "lx = " + N(terms.code.value()) + " and bh11 = " + N(terms.s1) + " and bh12 = " +
-                         N(terms.s2) + " "));
+    lines.push_back(Line(head + "lx = " + N(terms.code.value()) + " and bh11 = " + N(terms.s1) +
+                         " and bh12 = " + N(terms.s2) + " "));
   if (terms.f2 > 0) lines.push_back(Line(" and bh21 = " + N(terms.f2) + " "));
   if (terms.f3 > 0) lines.push_back(Line(" and bh22 = " + N(terms.f3) + " "));
   if (terms.minimum) lines.push_back(Line(" and zf >= " + N(*terms.minimum) + " "));
@@ -69,8 +69,8 @@ StrokePlans BuildStrokePlans(Query& plan_query, const WorkbenchInputs& in) {
   const ResultSet& rows = plan_query.Result();
   plans.entries.reserve(static_cast<std::size_t>(rows.RowCount()) + 1);
   for (int r = 0; r < rows.RowCount(); ++r)
-    plans.entries.push_back(PlanEntryText(terms.code, terms.s1, terms.s2, rows.Text(r, "bh21"), rows.Text(r, "bh22"),
-                                          rows.Text(r, "zf")));
+    plans.entries.push_back(
+        PlanEntryText(terms.code, terms.s1, terms.s2, rows.Text(r, "bh21"), rows.Text(r, "bh22"), rows.Text(r, "zf")));
   plan_query.Close();
   return plans;
 }

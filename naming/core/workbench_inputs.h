@@ -18,16 +18,16 @@ enum class FixedPosition {
 using ElementSet = std::array<bool, 5>;
 
 struct WorkbenchInputs {
-  Gbk surname;                     // Xing
-  bool male = true;                // CBsex index 0
-  bool single_given = false;       // CBXingshi index 1 (单字名)
-  bool fixed_wanted = false;       // CBzhishukongz
+  Gbk surname;                // Xing
+  bool male = true;           // CBsex index 0
+  bool single_given = false;  // CBXingshi index 1 (单字名)
+  bool fixed_wanted = false;  // CBzhishukongz
   FixedPosition fixed_position = FixedPosition::kSecond;
-  Gbk fixed_character;             // Gudingzi
-  bool minimum_wanted = false;     // CBFeeXX
-  Gbk minimum_score;               // ZuidiFee
-  ElementSet elements{};           // CBjin CBMu CBshui CBhuo CBTu
-  bool source_wanted = false;      // CBchuchu: only given names with a classical source
+  Gbk fixed_character;          // Gudingzi
+  bool minimum_wanted = false;  // CBFeeXX
+  Gbk minimum_score;            // ZuidiFee
+  ElementSet elements{};        // CBjin CBMu CBshui CBhuo CBTu
+  bool source_wanted = false;   // CBchuchu: only given names with a classical source
 
   bool two_given() const { return !single_given; }
 };

@@ -18,7 +18,8 @@ TEST(IsHighScore, ThresholdAndTheHundredRule) {
       {"张伟明(75分)", "76", false},
       {"张伟明(75分)", " 74 ", true},
       {"张伟明(100分)", "999", true},
-      {"张伟明(100分)", "abc", true},  // 100 is picked without reading the threshold
+      {"张伟明(100分)", "abc", true},  // 100 is picked without reading the
+                                       // threshold
       {"欧阳明(90分)", "90", true},
       {"张伟明(75分)", "", std::nullopt},
       {"张伟明(75分)", "7x", std::nullopt},
@@ -35,13 +36,10 @@ TEST(PaddedForPane, TenToFifteenBytesBecomeSixteen) {
     std::size_t shown;
   };
   const Case cases[] = {
-      {"张伟(9分)", 9, 9},             // shorter names stay
-      {"张伟(75分)", 10, 16},
-      {"张伟明(75分)", 12, 16},        // one-character surname, two-character name
-      {"欧阳伟明(75分)", 14, 16},
-      {"欧阳伟明(100分)", 15, 16},
-      {"欧阳伟明明(10分)", 16, 16},
-      {"欧阳伟明明(100分)", 17, 17},   // longer names stay
+      {"张伟(9分)", 9, 9},                                     // shorter names stay
+      {"张伟(75分)", 10, 16},       {"张伟明(75分)", 12, 16},  // one-character surname, two-character name
+      {"欧阳伟明(75分)", 14, 16},   {"欧阳伟明(100分)", 15, 16},
+      {"欧阳伟明明(10分)", 16, 16}, {"欧阳伟明明(100分)", 17, 17},  // longer names stay
   };
   for (const Case& c : cases) {
     const Gbk name = G(c.name);
@@ -119,9 +117,9 @@ TEST(GivenNameOf, CutAfterTheSurnamesBytes) {
       {"欧阳明(90分)", "欧阳", "明"},
       {"张伟明(95分)", "张", "伟明"},
       {"张伟明(95分)", "", "张伟明"},
-      {"张伟明(95分)", "欧阳", "明"},       // the current surname decides, as typed
-      {"张伟明(95分)", "a", "伟明"},         // never half a character
-      {"张伟明", "张", ""},                  // without "(" there is no full name
+      {"张伟明(95分)", "欧阳", "明"},  // the current surname decides, as typed
+      {"张伟明(95分)", "a", "伟明"},   // never half a character
+      {"张伟明", "张", ""},            // without "(" there is no full name
       {"张 伟 (95分)", "张", "伟"},
       {"张一二三四五六七八九十壹(95分)", "张", "一二三四五六七八九十"},  // at most 20 bytes
   };

@@ -11,8 +11,10 @@ namespace {
 using V = std::vector<int>;
 
 TEST(FetchOrder, TwentyRows) {
-  EXPECT_EQ(FetchOrder(20, QueryMode::kSinglePlan), (V{1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18, 19, 20}));
-  EXPECT_EQ(FetchOrder(20, QueryMode::kPlanBatch), (V{11, 17, 1, 3, 15, 5, 13, 7, 9, 12, 18, 2, 4, 16, 6, 14, 8, 10, 19, 20}));
+  EXPECT_EQ(FetchOrder(20, QueryMode::kSinglePlan),
+            (V{1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18, 19, 20}));
+  EXPECT_EQ(FetchOrder(20, QueryMode::kPlanBatch),
+            (V{11, 17, 1, 3, 15, 5, 13, 7, 9, 12, 18, 2, 4, 16, 6, 14, 8, 10, 19, 20}));
 }
 
 TEST(FetchOrder, FewerThanNineRowsComeInResultOrder) {
@@ -38,7 +40,8 @@ TEST(FetchOrder, EveryRowExactlyOnce) {
       for (int u = 0; u < f; ++u) EXPECT_EQ(units[static_cast<std::size_t>(u)].size(), 9u);
     }
   // Exactly 18 rows: two groups, no leftover.
-  EXPECT_EQ(FetchUnits(18, QueryMode::kSinglePlan), (std::vector<V>{{1, 3, 5, 7, 9, 11, 13, 15, 17}, {2, 4, 6, 8, 10, 12, 14, 16, 18}}));
+  EXPECT_EQ(FetchUnits(18, QueryMode::kSinglePlan),
+            (std::vector<V>{{1, 3, 5, 7, 9, 11, 13, 15, 17}, {2, 4, 6, 8, 10, 12, 14, 16, 18}}));
 }
 
 TEST(FetchOrder, WhereTheRunFlagIsChecked) {

@@ -73,7 +73,8 @@ TEST_F(NamingCli, GenerateOnePlanAndItsFilters) {
   auto girls = Run({"generate", "--surname", "张", "--sex", "女", "--plan", "11|8-9(90分)"});
   EXPECT_EQ(girls.exit_code, 0) << girls.err;
   // Six names: fewer than nine rows come in result order.
-  EXPECT_EQ(girls.lines(), (V{"张明美(90分)", "张明信(90分)", "张佳美(90分)", "张佳信(90分)", "张林美(90分)", "张林信(90分)"}));
+  EXPECT_EQ(girls.lines(),
+            (V{"张明美(90分)", "张明信(90分)", "张佳美(90分)", "张佳信(90分)", "张林美(90分)", "张林信(90分)"}));
   auto fire = Run({"generate", "--surname", "张", "--plan", "11|8-9(90分)", "--elements", "木火"});
   EXPECT_EQ(fire.lines(), V{"张明亮(90分)"});
   auto fixed = Run({"generate", "--surname", "O'", "--plan", "11|8-9(90分)", "--fixed", "'"});
@@ -99,14 +100,12 @@ TEST_F(NamingCli, BadInput) {
   auto emoji = Run({"plans", "--surname", "张", "--fixed", "😀"});
   EXPECT_EQ(emoji.exit_code, 1);
   EXPECT_NE(emoji.err.find("U+1F600"), std::string::npos) << emoji.err;
-  for (const V& args : {V{"plans"}, V{"plans", "--surname", "张", "--position", "4"},
-                        V{"plans", "--surname", "张", "--min-score", "abc"},
-                        V{"plans", "--surname", "张", "--single", "--fixed", "明"},
-                        V{"plans", "--surname", "张", "--fixed", "明亮"},
-                        V{"generate", "--surname", "张", "--sex", "x"},
-                        V{"generate", "--surname", "张", "--elements", "金x"},
-                        V{"generate", "--surname", "张", "--threshold", "high"},
-                        V{"generate", "--surname", "张", "--show", "all"}}) {
+  for (const V& args :
+       {V{"plans"}, V{"plans", "--surname", "张", "--position", "4"},
+        V{"plans", "--surname", "张", "--min-score", "abc"}, V{"plans", "--surname", "张", "--single", "--fixed", "明"},
+        V{"plans", "--surname", "张", "--fixed", "明亮"}, V{"generate", "--surname", "张", "--sex", "x"},
+        V{"generate", "--surname", "张", "--elements", "金x"}, V{"generate", "--surname", "张", "--threshold", "high"},
+        V{"generate", "--surname", "张", "--show", "all"}}) {
     auto r = Run(args);
     EXPECT_EQ(r.exit_code, 2) << args.back();
     EXPECT_NE(r.err.find("usage"), std::string::npos);

@@ -12,9 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "widgets/byte_limited_edit.h"
-#include "widgets/messages.h"
-#include "widgets/qtgbk.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "naming/core/candidate_display.h"
@@ -25,6 +22,9 @@
 #include "naming/ui/naming_workbench.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
 
 using namespace mirevo;
 
@@ -113,8 +113,9 @@ class NamingWorkbenchTest : public QObject {
     QCOMPARE(Entries(c), QStringList{QStringLiteral("电脑全自动")});
     c.Xing->setText(QStringLiteral(" 张 "));
     Leave(c.Xing);
-    const QStringList zhang = {QStringLiteral("电脑全自动"), QStringLiteral("11|8-9(90分)"), QStringLiteral("11|6-8(80分)"),
-                               QStringLiteral("11|9-8(85分)"), QStringLiteral("11|8-6(76分)")};
+    const QStringList zhang = {QStringLiteral("电脑全自动"), QStringLiteral("11|8-9(90分)"),
+                               QStringLiteral("11|6-8(80分)"), QStringLiteral("11|9-8(85分)"),
+                               QStringLiteral("11|8-6(76分)")};
     QCOMPARE(Entries(c), zhang);
     QCOMPARE(w.naming()->name_form().value(), 12);
     c.CBCode->setCurrentIndex(2);
@@ -151,16 +152,19 @@ class NamingWorkbenchTest : public QObject {
     c.Xing->setText(QStringLiteral("张"));
     c.Gudingzi->setText(QStringLiteral("明"));
     c.CBzhishukongz->click();
-    QCOMPARE(Entries(c), (QStringList{QStringLiteral("电脑全自动"), QStringLiteral("11|8-9(90分)"), QStringLiteral("11|8-6(76分)")}));
+    QCOMPARE(Entries(c), (QStringList{QStringLiteral("电脑全自动"), QStringLiteral("11|8-9(90分)"),
+                                      QStringLiteral("11|8-6(76分)")}));
     Pick(c.CBdijizi, 1);
-    QCOMPARE(Entries(c), (QStringList{QStringLiteral("电脑全自动"), QStringLiteral("11|6-8(80分)"), QStringLiteral("11|9-8(85分)")}));
+    QCOMPARE(Entries(c), (QStringList{QStringLiteral("电脑全自动"), QStringLiteral("11|6-8(80分)"),
+                                      QStringLiteral("11|9-8(85分)")}));
     c.Gudingzi->setText(QString());
     Leave(c.Gudingzi);
     QCOMPARE(Entries(c).size(), 5);
 
     c.ZuidiFee->setText(QStringLiteral("85"));
     c.CBFeeXX->click();
-    QCOMPARE(Entries(c), (QStringList{QStringLiteral("电脑全自动"), QStringLiteral("11|8-9(90分)"), QStringLiteral("11|9-8(85分)")}));
+    QCOMPARE(Entries(c), (QStringList{QStringLiteral("电脑全自动"), QStringLiteral("11|8-9(90分)"),
+                                      QStringLiteral("11|9-8(85分)")}));
     c.ZuidiFee->setText(QString());
     Leave(c.ZuidiFee);
     QCOMPARE(c.ZuidiFee->text(), QString());  // empty stays empty, no condition
@@ -275,7 +279,8 @@ class NamingWorkbenchTest : public QObject {
     Run(w);
     c.Button6->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-    QCOMPARE(g_messages, (QStringList{QStringLiteral("information:复制成功！"), QStringLiteral("information:复制成功！")}));
+    QCOMPARE(g_messages,
+             (QStringList{QStringLiteral("information:复制成功！"), QStringLiteral("information:复制成功！")}));
   }
 
   void enterInTheSurnameStartsARunForThatSurname() {

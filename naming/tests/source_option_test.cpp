@@ -42,8 +42,8 @@ TEST(SourceOption, OffTheBatchQueryIsTodaysText) {
            ") a , (select zi,px + 5001 as px,id,nan,nv,wuhang from word where 1 = 1 and Aflag is null  " + f +
            " and nv = 1  and bh = " + std::to_string(c) + ") b";
   };
-  const std::string today =
-      "select mz from (" + select("(90分)", 8, 9) + "\n union \n" + select("(80分)", 6, 8) + ") p where you > 0 order by px";
+  const std::string today = "select mz from (" + select("(90分)", 8, 9) + "\n union \n" + select("(80分)", 6, 8) +
+                            ") p where you > 0 order by px";
   EXPECT_EQ(BuildCandidateQuery(in, QueryMode::kPlanBatch, {p89, p68}).ToUtf8(), today);
 
   in.source_wanted = true;
@@ -66,9 +66,9 @@ TEST(SourceOption, OnAddsOneConditionToEachSelectAndNothingElse) {
         in.fixed_wanted = shape >= 2;
         in.fixed_position = shape == 3 ? FixedPosition::kThird : FixedPosition::kSecond;
         in.fixed_character = G("明");
-        const std::vector<PlanStrokes> plans =
-            shape == 1 ? std::vector<PlanStrokes>{{8, 0, G("(75分)")}, {6, 0, G("(74分)")}}
-                       : std::vector<PlanStrokes>{p89, p68};
+        const std::vector<PlanStrokes> plans = shape == 1
+                                                   ? std::vector<PlanStrokes>{{8, 0, G("(75分)")}, {6, 0, G("(74分)")}}
+                                                   : std::vector<PlanStrokes>{p89, p68};
         const std::string off = BuildCandidateQuery(in, mode, plans).ToUtf8();
         in.source_wanted = true;
         const std::string on = BuildCandidateQuery(in, mode, plans).ToUtf8();

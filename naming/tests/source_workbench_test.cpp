@@ -1,7 +1,7 @@
 // The workbench box "只取有出处的名字" and the source shown with a high-score name.
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "widgets/messages.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "data/tests/source_fixture.h"
@@ -18,6 +17,7 @@
 #include "naming/ui/naming_workbench.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "widgets/messages.h"
 
 using namespace mirevo;
 
@@ -43,7 +43,8 @@ class SourceWorkbenchTest : public QObject {
     QVERIFY(inside.contains(box->geometry()));
     for (QWidget* other : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (other == box || other->isHidden() || !other->geometry().intersects(inside)) continue;
-      QVERIFY2(!other->geometry().intersects(box->geometry()), qPrintable(other->objectName() + other->metaObject()->className()));
+      QVERIFY2(!other->geometry().intersects(box->geometry()),
+               qPrintable(other->objectName() + other->metaObject()->className()));
     }
   }
 

@@ -17,7 +17,7 @@ std::vector<std::string> Utf8(const std::vector<Gbk>& lines) {
 }
 
 PlanQueryTerms Terms(int surname_chars, int given_chars, int s1, int s2 = 0, int f2 = 0, int f3 = 0,
-                   std::optional<int> minimum = std::nullopt) {
+                     std::optional<int> minimum = std::nullopt) {
   PlanQueryTerms terms;
   terms.code = {surname_chars, given_chars};
   terms.s1 = s1;
@@ -44,7 +44,8 @@ TEST(StrokePlanSql, BaseLineLimitsAndConditions) {
       {Terms(1, 2, 11, 0, 8), {one + "12 and bh11 = 11 ", " and bh21 = 8 ", order, " limit 80"}},
       {Terms(2, 2, 15, 17, 0, 8), {two + "22 and bh11 = 15 and bh12 = 17 ", " and bh22 = 8 ", order, " limit 80"}},
       {Terms(1, 2, 11, 0, 0, 0, 90), {one + "12 and bh11 = 11 ", " and zf >= 90 ", order, " limit 20"}},
-      {Terms(1, 2, 11, 0, 8, 0, 70), {one + "12 and bh11 = 11 ", " and bh21 = 8 ", " and zf >= 70 ", order, " limit 80"}},
+      {Terms(1, 2, 11, 0, 8, 0, 70),
+       {one + "12 and bh11 = 11 ", " and bh21 = 8 ", " and zf >= 70 ", order, " limit 80"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8(StrokePlanSql(c.terms)), c.lines) << c.lines[0];
 }
@@ -59,9 +60,7 @@ TEST(PlanEntryText, OneEntryShapePerNameForm) {
 class BuildStrokePlansTest : public ::testing::Test {
  protected:
   void SetUp() override { Use(testing::NamingFixtureSql()); }
-  void Use(const std::string& sql) {
-    db_.Use(sql);
-  }
+  void Use(const std::string& sql) { db_.Use(sql); }
   StrokePlans Build(const WorkbenchInputs& in) { return BuildStrokePlans(*db_.query, in); }
   std::vector<std::string> Entries(const WorkbenchInputs& in) { return Utf8(Build(in).entries); }
   static WorkbenchInputs Surname(const char* utf8) {
@@ -141,15 +140,16 @@ TEST_F(BuildStrokePlansTest, UnknownOrOddSurnamesLeaveOnlyTheAutomaticEntry) {
 
 TEST_F(BuildStrokePlansTest, TopLimitsHoldOnALargeTable) {
   // Four rows for every pair of strokes 1..24 under both name forms of 张.
-  std::string sql = std::string("BEGIN;") + testing::kWordSchema + "INSERT INTO word VALUES (1,'张','張',11,'火',1,1,1,'1','1');"
+  std::string sql = std::string("BEGIN;") + testing::kWordSchema +
+                    "INSERT INTO word VALUES (1,'张','張',11,'火',1,1,1,'1','1');"
                     "INSERT INTO word VALUES (2,'明','明',8,'木',1,1,1,'1',NULL);";
   int jxjx = 0;
   for (int k = 0; k < 4; ++k)
     for (int a = 1; a <= 24; ++a)
       for (int b = 0; b <= 24; ++b) {
         int lx = b == 0 ? 11 : 12;
-        sql += "INSERT INTO zh VALUES (" + std::to_string(lx) + ",11,0," + std::to_string(a) + "," +
-               std::to_string(b) + "," + std::to_string(50 + (a + b + k) % 50) + "," + std::to_string(++jxjx) + ");";
+        sql += "INSERT INTO zh VALUES (" + std::to_string(lx) + ",11,0," + std::to_string(a) + "," + std::to_string(b) +
+               "," + std::to_string(50 + (a + b + k) % 50) + "," + std::to_string(++jxjx) + ");";
       }
   Use(sql + "COMMIT;");
   EXPECT_EQ(Build(Surname("张")).entries.size(), 21u);

@@ -7,21 +7,21 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
+#include "data/core/name_source.h"
+#include "naming/ui/name_list_model.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
 #include "widgets/report_output.h"
-#include "data/core/name_source.h"
-#include "naming/ui/name_list_model.h"
 
 namespace mirevo {
 namespace {
@@ -52,8 +52,7 @@ bool IsWholeNumber(const QString& text) {
 bool IsExit(const QEvent* event) {
   if (event->type() != QEvent::FocusOut) return false;
   const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-         reason != Qt::MenuBarFocusReason;
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
 }
 
 // An exit repair: a trimmed text that is not empty and no whole number becomes
@@ -78,8 +77,8 @@ void AppendLines(QPlainTextEdit* pane, const QString& lines) {
 }  // namespace
 
 WorkbenchTexts TextsOfWorkbench(const WorkbenchControls& c) {
-  return WorkbenchTexts{c.Xing->text(),         c.CBsex->currentText(), c.SYear->currentText(),
-                        c.SMonth->currentText(), c.Sday->currentText(),  c.Shour->currentText(),
+  return WorkbenchTexts{c.Xing->text(),          c.CBsex->currentText(),   c.SYear->currentText(),
+                        c.SMonth->currentText(), c.Sday->currentText(),    c.Shour->currentText(),
                         c.CBFen->currentText(),  c.ComDate->currentIndex()};
 }
 
@@ -93,7 +92,7 @@ AnalysisHandOver HandOverFromWorkbench(const WorkbenchControls& c, const QString
 std::optional<BirthMoment> BirthFromWorkbench(const WorkbenchControls& c) {
   const WorkbenchTexts t = TextsOfWorkbench(c);
   try {
-    return BirthMoment{t.calendar_index, ToGbk(t.year),   ToGbk(t.month),          ToGbk(t.day),
+    return BirthMoment{t.calendar_index, ToGbk(t.year),   ToGbk(t.month),        ToGbk(t.day),
                        ToGbk(t.hour),    ToGbk(t.minute), ToGbk(t.sex.trimmed())};
   } catch (const GbkError&) {
     return std::nullopt;
@@ -173,10 +172,14 @@ void NamingWorkbench::Shutdown() {
 
 bool NamingWorkbench::eventFilter(QObject* watched, QEvent* event) {
   if (!shut_down_ && IsExit(event)) {
-    if (watched == c_.Xing) XingExit();
-    else if (watched == c_.Gudingzi) GudingziExit();
-    else if (watched == c_.ZuidiFee) ZuidiFeeExit();
-    else if (watched == c_.Sorcss) SorcssExit();
+    if (watched == c_.Xing)
+      XingExit();
+    else if (watched == c_.Gudingzi)
+      GudingziExit();
+    else if (watched == c_.ZuidiFee)
+      ZuidiFeeExit();
+    else if (watched == c_.Sorcss)
+      SorcssExit();
   }
   return QObject::eventFilter(watched, event);
 }
@@ -357,22 +360,26 @@ void NamingWorkbench::Drain() {
     hand_over_.TakeAll(incoming_);
     backlog_.erase(backlog_.begin(), backlog_.begin() + static_cast<std::ptrdiff_t>(backlog_at_));
     backlog_at_ = 0;
-    backlog_.insert(backlog_.end(), std::make_move_iterator(incoming_.begin()), std::make_move_iterator(incoming_.end()));
+    backlog_.insert(backlog_.end(), std::make_move_iterator(incoming_.begin()),
+                    std::make_move_iterator(incoming_.end()));
     incoming_.clear();
   }
   QElapsedTimer slice;
   slice.start();
   const Picking picking = ReadPicking();
   while (backlog_at_ < backlog_.size() && slice.elapsed() < kSliceMs) {
-    for (int n = 0; n < kRequestsPerStep && backlog_at_ < backlog_.size(); ++n) Handle(backlog_[backlog_at_++], picking);
+    for (int n = 0; n < kRequestsPerStep && backlog_at_ < backlog_.size(); ++n)
+      Handle(backlog_[backlog_at_++], picking);
     TakeDisplayOutput();
     // A full batch of lines goes in at once, so the pane keeps up with the run.
     if (pane_out_.size() >= kMaxFlushLines) Flush();
   }
   if (backlog_at_ < backlog_.size()) ScheduleDrain();
   if (OutputPending()) {
-    if (flush_clock_.elapsed() >= kFlushMs) Flush();
-    else if (!flush_timer_.isActive()) flush_timer_.start(static_cast<int>(kFlushMs - flush_clock_.elapsed()));
+    if (flush_clock_.elapsed() >= kFlushMs)
+      Flush();
+    else if (!flush_timer_.isActive())
+      flush_timer_.start(static_cast<int>(kFlushMs - flush_clock_.elapsed()));
   }
   if (running_) ShowProgress(false);
 }
@@ -404,9 +411,7 @@ void NamingWorkbench::Handle(DisplayRequest& request, const Picking& picking) {
         run_flag_ = false;
       }
       return;
-    case DisplayRequest::kEnded:
-      EndRun(request.outcome ? *request.outcome : RunOutcome());
-      return;
+    case DisplayRequest::kEnded: EndRun(request.outcome ? *request.outcome : RunOutcome()); return;
   }
 }
 
@@ -443,7 +448,8 @@ void NamingWorkbench::EndRun(const RunOutcome& outcome) {
   while (OutputPending()) Flush();
   if (worker_) worker_->wait();
   running_ = false;
-  const QString counts = QStringLiteral("共列出 %1 个名字，其中高分 %2 个。").arg(Count(display_.shown()), Count(display_.picked()));
+  const QString counts =
+      QStringLiteral("共列出 %1 个名字，其中高分 %2 个。").arg(Count(display_.shown()), Count(display_.picked()));
   QString text;
   if (abandoned_)
     text = QStringLiteral("取名中断：读不出“%1”的分数或挑选分数线（须为整数）。").arg(ToQString(unreadable_)) + counts;

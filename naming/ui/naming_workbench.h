@@ -13,13 +13,13 @@
 
 #include "analysis/ui/analysis_window.h"
 #include "base/birth_moment.h"
-#include "widgets/workbench_texts.h"
-#include "naming/ui/workbench_controls.h"
 #include "data/core/naming_db.h"
 #include "naming/core/candidate_display.h"
 #include "naming/core/generation_run.h"
 #include "naming/core/stroke_plans.h"
 #include "naming/ui/generation_worker.h"
+#include "naming/ui/workbench_controls.h"
+#include "widgets/workbench_texts.h"
 
 class QWidget;
 

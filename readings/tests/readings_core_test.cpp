@@ -58,7 +58,8 @@ class Notes : public ::testing::Test {
 TEST_F(Notes, TitleAndTextAreTrimmed) {
   testing::WriteDatabase(tmp_ / "KelBirth.dll",
                          "CREATE TABLE Noter (Cid TEXT, Tite TEXT, content TEXT);"
-                         "INSERT INTO Noter VALUES ('XM016','  使用说明 ', char(10) || '  第一段' || char(10) || '第二段  ' || char(13) || char(10));"
+                         "INSERT INTO Noter VALUES ('XM016','  使用说明 ', char(10) || '  第一段' || char(10) || "
+                         "'第二段  ' || char(13) || char(10));"
                          "INSERT INTO Noter VALUES ('X''1','引号','有');");
   const Note note = NoteOf(Gbk::Ascii("XM016"));
   EXPECT_EQ(note.title, G("使用说明"));

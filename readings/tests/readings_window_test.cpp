@@ -4,14 +4,14 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "widgets/byte_limited_edit.h"
-#include "widgets/messages.h"
-#include "widgets/report_output.h"
 #include "data/tests/dictionary_fixture.h"
 #include "readings/ui/element_window.h"
 #include "readings/ui/note_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/report_output.h"
 
 using namespace mirevo;
 

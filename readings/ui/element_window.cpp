@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "readings/core/element_lookup.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
-#include "readings/core/element_lookup.h"
 
 namespace mirevo {
 

@@ -23,8 +23,8 @@ class TFrmWuxing : public QDialog {
   ByteLimitedEdit* Wuxing = nullptr;  // the characters to look up, at most 10 bytes
   QPushButton* RzBitBtn1 = nullptr;   // 查看
   QLabel* Label2 = nullptr;
-  ByteLimitedEdit* Reswu = nullptr;   // the elements found
-  QPushButton* RzBitBtn2 = nullptr;   // 关闭
+  ByteLimitedEdit* Reswu = nullptr;  // the elements found
+  QPushButton* RzBitBtn2 = nullptr;  // 关闭
 
   void RzBitBtn1Click();
 

@@ -12,12 +12,12 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "data/core/refdb.h"
+#include "readings/core/note.h"
 #include "widgets/messages.h"
 #include "widgets/pane_font.h"
 #include "widgets/qtgbk.h"
 #include "widgets/report_output.h"
-#include "data/core/refdb.h"
-#include "readings/core/note.h"
 
 namespace mirevo {
 namespace {
@@ -47,8 +47,7 @@ TFrmNote::TFrmNote(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("算命"));
   resize(652, 466);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -109,26 +109,26 @@ TEST_F(ReferenceData, AwkwardCharactersNeverReachAGeneratedName) {
   const Gbk text = Gbk::FromUtf8(never);
   for (std::size_t at = 1; at < text.size(); at += 2) {
     const Gbk ch = text.Slice(at, 2);
-    ResultSet r = RunOneShot(RefDb::Dazezed, GBK("select count(*) from word where Aflag is null and zi = '") + ch + GBK("'"));
+    ResultSet r =
+        RunOneShot(RefDb::Dazezed, GBK("select count(*) from word where Aflag is null and zi = '") + ch + GBK("'"));
     EXPECT_EQ(r.Int(0, 0), 0) << ch.ToUtf8();
   }
 }
 
 TEST_F(ReferenceData, PopularNameCharactersAreUsableWithTheirSex) {
   const std::pair<const char*, const char*> cases[] = {
-      {"浩", "男"}, {"轩", "男"}, {"宇", "男"}, {"睿", "男"}, {"博", "男"}, {"泽", "男"}, {"俊", "男"},
-      {"昊", "男"}, {"铭", "男"}, {"杰", "男"}, {"峰", "男"}, {"磊", "男"}, {"宸", "男"}, {"煜", "男"},
-      {"豪", "男"}, {"航", "男"}, {"皓", "男"}, {"辉", "男"}, {"鹏", "男"}, {"哲", "男"}, {"堃", "男"},
-      {"婷", "女"}, {"萱", "女"}, {"琪", "女"}, {"瑶", "女"}, {"怡", "女"}, {"欣", "女"}, {"妍", "女"},
-      {"雅", "女"}, {"静", "女"}, {"颖", "女"}, {"琳", "女"}, {"雯", "女"}, {"蕾", "女"}, {"薇", "女"},
-      {"婧", "女"}, {"媛", "女"}, {"彤", "女"}, {"馨", "女"}, {"玥", "女"}, {"珺", "女"}, {"语", "女"},
-      {"思", "女"}, {"子", "1"},  {"梓", "1"},  {"涵", "1"},  {"晨", "1"},  {"雨", "1"},  {"一", "1"},
-      {"嘉", "1"},  {"安", "1"},  {"宁", "1"},  {"诺", "1"},  {"熙", "1"},  {"逸", "1"},  {"祎", "1"},
+      {"浩", "男"}, {"轩", "男"}, {"宇", "男"}, {"睿", "男"}, {"博", "男"}, {"泽", "男"}, {"俊", "男"}, {"昊", "男"},
+      {"铭", "男"}, {"杰", "男"}, {"峰", "男"}, {"磊", "男"}, {"宸", "男"}, {"煜", "男"}, {"豪", "男"}, {"航", "男"},
+      {"皓", "男"}, {"辉", "男"}, {"鹏", "男"}, {"哲", "男"}, {"堃", "男"}, {"婷", "女"}, {"萱", "女"}, {"琪", "女"},
+      {"瑶", "女"}, {"怡", "女"}, {"欣", "女"}, {"妍", "女"}, {"雅", "女"}, {"静", "女"}, {"颖", "女"}, {"琳", "女"},
+      {"雯", "女"}, {"蕾", "女"}, {"薇", "女"}, {"婧", "女"}, {"媛", "女"}, {"彤", "女"}, {"馨", "女"}, {"玥", "女"},
+      {"珺", "女"}, {"语", "女"}, {"思", "女"}, {"子", "1"},  {"梓", "1"},  {"涵", "1"},  {"晨", "1"},  {"雨", "1"},
+      {"一", "1"},  {"嘉", "1"},  {"安", "1"},  {"宁", "1"},  {"诺", "1"},  {"熙", "1"},  {"逸", "1"},  {"祎", "1"},
       {"钰", "1"},  {"瑞", "1"},  {"锦", "1"},
   };
   for (const auto& [ch, xb] : cases) {
-    ResultSet r = RunOneShot(RefDb::Dazezed, GBK("select xb from word where Aflag is null and zi = '") +
-                                                 Gbk::FromUtf8(ch) + GBK("'"));
+    ResultSet r = RunOneShot(RefDb::Dazezed,
+                             GBK("select xb from word where Aflag is null and zi = '") + Gbk::FromUtf8(ch) + GBK("'"));
     ASSERT_EQ(r.RowCount(), 1) << ch;
     EXPECT_EQ(r.Text(0, "xb").ToUtf8(), xb) << ch;
   }
@@ -137,7 +137,7 @@ TEST_F(ReferenceData, PopularNameCharactersAreUsableWithTheirSex) {
 // ---- three talents ----------------------------------------------------------
 
 int VerdictRank(const std::string& v) {
-  static const std::map<std::string, int> ranks = {{"（大吉）", 1}, {"（吉）", 2},   {"（中吉）", 3},
+  static const std::map<std::string, int> ranks = {{"（大吉）", 1}, {"（吉）", 2}, {"（中吉）", 3},
                                                    {"（半吉）", 4}, {"（凶）", 5}, {"（大凶）", 6}};
   auto it = ranks.find(v);
   return it == ranks.end() ? 0 : it->second;
@@ -172,7 +172,8 @@ TEST_F(ReferenceData, AllThreeTalentConfigurationsAreGradedAndRead) {
       EXPECT_NE(rank, 0) << col;
       EXPECT_LE(std::abs(rank - own), 1) << col;
     }
-    for (const char* col : {"yy", "jcy", "cgy", "rjgx", "xg"}) EXPECT_FALSE(readings.Text(i, col).Trimmed().empty()) << col;
+    for (const char* col : {"yy", "jcy", "cgy", "rjgx", "xg"})
+      EXPECT_FALSE(readings.Text(i, col).Trimmed().empty()) << col;
   }
 }
 
@@ -187,9 +188,9 @@ TEST_F(ReferenceData, EveryNumberHasTextsWhoseVerdictFitsItsClass) {
     SCOPED_TRACE(n);
     const int rank = VerdictRank(r.Text(i, "jx").ToUtf8());
     switch (ClassifyNumber(n)) {
-      case 1: EXPECT_TRUE(rank == 1 || rank == 2); break;   // 大吉 or 吉
-      case 2: EXPECT_EQ(rank, 4); break;                     // 半吉
-      case 3: EXPECT_TRUE(rank == 5 || rank == 6); break;   // 凶 or 大凶
+      case 1: EXPECT_TRUE(rank == 1 || rank == 2); break;  // 大吉 or 吉
+      case 2: EXPECT_EQ(rank, 4); break;                   // 半吉
+      case 3: EXPECT_TRUE(rank == 5 || rank == 6); break;  // 凶 or 大凶
       default: ADD_FAILURE() << "no class";
     }
     EXPECT_TRUE(r.Text(i, "yy").EndsWith(GBK("。")));
@@ -201,8 +202,8 @@ TEST_F(ReferenceData, EveryNumberHasTextsWhoseVerdictFitsItsClass) {
 
 TEST_F(ReferenceData, TheTwoNotesOfTheWorkbench) {
   for (const char* key : {"XM016", "XM017"}) {
-    ResultSet r = RunOneShot(RefDb::KelBirth, Gbk::Ascii("select Tite, content from Noter where Cid = ") +
-                                                  SqlQuoted(Gbk::Ascii(key)));
+    ResultSet r = RunOneShot(RefDb::KelBirth,
+                             Gbk::Ascii("select Tite, content from Noter where Cid = ") + SqlQuoted(Gbk::Ascii(key)));
     ASSERT_EQ(r.RowCount(), 1) << key;
     EXPECT_FALSE(r.Text(0, "Tite").Trimmed().empty());
     EXPECT_GT(r.Text(0, "content").size(), 600u);
@@ -222,8 +223,8 @@ TEST_F(ReferenceData, EveryReachableBoneWeightHasItsReading) {
   for (int i = 0; i < codes.RowCount(); ++i) {
     std::string total = FormatReal(codes.Real(i, 0));
     std::string code = total.size() == 1 ? total + "0" : total.substr(0, 1) + total.substr(2, 1);
-    ResultSet row = RunOneShot(RefDb::Dream, Gbk::Ascii("select content, content2 from chenggu where weight = ") +
-                                                 SqlQuoted(Gbk(code)));
+    ResultSet row = RunOneShot(
+        RefDb::Dream, Gbk::Ascii("select content, content2 from chenggu where weight = ") + SqlQuoted(Gbk(code)));
     ASSERT_EQ(row.RowCount(), 1) << total;
     EXPECT_FALSE(row.Text(0, 0).Trimmed().empty());
     EXPECT_FALSE(row.Text(0, 1).Trimmed().empty());
@@ -236,13 +237,15 @@ TEST_F(ReferenceData, SeasonClimateAndRemedyTextsForEveryKey) {
   Gbk s = Gbk::FromUtf8(stems), b = Gbk::FromUtf8(branches);
   for (std::size_t i = 1; i < s.size(); i += 2)
     for (std::size_t j = 1; j < b.size(); j += 2) {
-      ResultSet r = RunOneShot(RefDb::Tgcode, Gbk::Ascii("select content from qtbj where tg = ") + SqlQuoted(s.Slice(i, 2)) +
-                                                  Gbk::Ascii(" and dz = ") + SqlQuoted(b.Slice(j, 2)));
+      ResultSet r =
+          RunOneShot(RefDb::Tgcode, Gbk::Ascii("select content from qtbj where tg = ") + SqlQuoted(s.Slice(i, 2)) +
+                                        Gbk::Ascii(" and dz = ") + SqlQuoted(b.Slice(j, 2)));
       ASSERT_EQ(r.RowCount(), 1);
       EXPECT_TRUE(r.Text(0, 0).Trimmed().EndsWith(GBK("。")));
     }
   for (const auto& e : kElements) {
-    ResultSet remedy = RunOneShot(RefDb::Tgcode, GBK("select bujiu from Houtian where wuxing = ") + SqlQuoted(Gbk::FromUtf8(e)));
+    ResultSet remedy =
+        RunOneShot(RefDb::Tgcode, GBK("select bujiu from Houtian where wuxing = ") + SqlQuoted(Gbk::FromUtf8(e)));
     ASSERT_EQ(remedy.RowCount(), 1) << e;
     EXPECT_FALSE(remedy.Text(0, 0).Trimmed().empty());
     for (const char* season : {"春", "夏", "秋", "冬"}) {

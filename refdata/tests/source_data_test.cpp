@@ -17,9 +17,8 @@ class SourceData : public ::testing::Test {
 };
 
 TEST_F(SourceData, EveryNameStandsInItsLineInOrder) {
-  const ResultSet r = RunOneShot(
-      RefDb::Dazezed, Gbk::Ascii("select n.ming, l.line, l.work, l.title from source_name n "
-                                 "left join source_line l on l.id = n.line"));
+  const ResultSet r = RunOneShot(RefDb::Dazezed, Gbk::Ascii("select n.ming, l.line, l.work, l.title from source_name n "
+                                                            "left join source_line l on l.id = n.line"));
   // Only the usable name characters make names: a few thousand pairs.
   ASSERT_GT(r.RowCount(), 2000);
   const std::set<std::string> works = {"诗经", "楚辞", "唐诗三百首", "宋词三百首", "千家诗"};

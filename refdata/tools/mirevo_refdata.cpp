@@ -55,10 +55,14 @@ std::vector<std::optional<std::string>> SplitFields(const std::string& line, con
       for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i] == '\\' && i + 1 < raw.size()) {
           char n = raw[++i];
-          if (n == 't') out += '\t';
-          else if (n == 'n') out += '\n';
-          else if (n == '\\') out += '\\';
-          else throw Failure(where + ": unknown escape \\" + std::string(1, n));
+          if (n == 't')
+            out += '\t';
+          else if (n == 'n')
+            out += '\n';
+          else if (n == '\\')
+            out += '\\';
+          else
+            throw Failure(where + ": unknown escape \\" + std::string(1, n));
         } else if (raw[i] == '\\') {
           throw Failure(where + ": a lone backslash at the end of a field");
         } else {
@@ -70,8 +74,10 @@ std::vector<std::optional<std::string>> SplitFields(const std::string& line, con
     raw.clear();
   };
   for (char ch : line) {
-    if (ch == '\t') finish();
-    else raw += ch;
+    if (ch == '\t')
+      finish();
+    else
+      raw += ch;
   }
   finish();
   return fields;
@@ -104,7 +110,8 @@ long long LoadTable(sqlite3* db, const fs::path& tsv) {
   try {
     while (std::getline(in, line)) {
       ++line_no;
-      if (!line.empty() && line.back() == '\r') throw Failure(tsv.string() + ":" + std::to_string(line_no) + ": CR LF line end");
+      if (!line.empty() && line.back() == '\r')
+        throw Failure(tsv.string() + ":" + std::to_string(line_no) + ": CR LF line end");
       if (line.empty() || line[0] == '#') continue;
       const std::string where = tsv.string() + ":" + std::to_string(line_no);
       auto fields = SplitFields(line, where);

@@ -34,7 +34,7 @@ class Json {
   Kind kind_ = Kind::kNull;
   bool flag_ = false;
   double number_ = 0;
-  std::string text_;  // UTF-8
+  std::string text_;                                   // UTF-8
   std::vector<std::pair<std::string, Json>> members_;  // arrays use the values only
 };
 

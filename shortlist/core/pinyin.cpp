@@ -66,9 +66,9 @@ std::string FinalOf(const std::string& numbered) {
   if (initial.empty() && (s[0] == 'y' || s[0] == 'w')) {
     // y and w spell an i, u or ü that begins the final.
     static const std::map<std::string, std::string> spelt = {
-        {"yi", "i"},     {"yin", "in"},     {"ying", "ing"},   {"yu", "v"},    {"yue", "ve"}, {"yuan", "van"},
-        {"yun", "vn"},   {"you", "iou"},    {"yong", "iong"},  {"wu", "u"},    {"wei", "uei"}, {"wen", "uen"},
-        {"weng", "ueng"}};
+        {"yi", "i"},     {"yin", "in"},  {"ying", "ing"}, {"yu", "v"},      {"yue", "ve"},
+        {"yuan", "van"}, {"yun", "vn"},  {"you", "iou"},  {"yong", "iong"}, {"wu", "u"},
+        {"wei", "uei"},  {"wen", "uen"}, {"weng", "ueng"}};
     auto it = spelt.find(s);
     if (it != spelt.end()) return it->second;
     return (s[0] == 'y' ? "i" : "u") + s.substr(1);
@@ -89,14 +89,18 @@ Gbk ToneMarked(const std::string& numbered) {
   const std::size_t circumflex = s.find("e^");
   if (circumflex != std::string::npos) {
     // ê (欸): GBK has no marked ê, so its tone stays a number.
-    out = s.substr(0, circumflex) + "ê" + s.substr(circumflex + 2) + (tone >= 1 && tone <= 4 ? std::to_string(tone) : "");
+    out =
+        s.substr(0, circumflex) + "ê" + s.substr(circumflex + 2) + (tone >= 1 && tone <= 4 ? std::to_string(tone) : "");
   } else {
     const std::size_t place = tone >= 1 && tone <= 4 ? MarkPlace(s) : std::string::npos;
     for (std::size_t i = 0; i < s.size(); ++i) {
       const auto marked = MarkedVowels().find(s[i]);
-      if (i == place && marked != MarkedVowels().end()) out += marked->second[static_cast<std::size_t>(tone - 1)];
-      else if (s[i] == 'v') out += "ü";
-      else out += s[i];
+      if (i == place && marked != MarkedVowels().end())
+        out += marked->second[static_cast<std::size_t>(tone - 1)];
+      else if (s[i] == 'v')
+        out += "ü";
+      else
+        out += s[i];
     }
   }
   try {

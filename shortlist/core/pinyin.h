@@ -28,8 +28,8 @@ Gbk ToneMarked(const std::string& numbered);
 
 // The readings of one character.
 struct CharReading {
-  std::string reading;                 // in a name (or as a surname), numbered; empty when unknown
-  std::vector<std::string> common;     // all common readings when there are several
+  std::string reading;              // in a name (or as a surname), numbered; empty when unknown
+  std::vector<std::string> common;  // all common readings when there are several
 };
 
 // Looks characters up in table pinyin on a query of the naming database. A

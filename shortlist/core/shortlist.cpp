@@ -130,8 +130,10 @@ std::vector<Gbk> SoundHints(const std::vector<Gbk>& chars, const std::vector<std
       same = false;
       break;
     }
-    if (tone == 0) tone = t;
-    else if (t != tone) same = false;
+    if (tone == 0)
+      tone = t;
+    else if (t != tone)
+      same = false;
   }
   if (same) hints.push_back(GBK("声调相同(都是") + Gbk::FromUtf8(ToneName(tone)) + GBK(")"));
 
@@ -225,8 +227,7 @@ const std::vector<ShortlistColumn>& ShortlistColumns() {
       {GBK("外格"), [](const ShortlistRow& r) { return Gbk::Number(r.values.grids.outer); },
        [](const ShortlistRow& r) { return Grid(r, GridKind::kOuter); }},
       {GBK("三才"), [](const ShortlistRow& r) { return r.values.config; }, nullptr},
-      {GBK("综合评分"),
-       [](const ShortlistRow& r) { return r.values.score ? RealText(*r.values.score) : Gbk(); },
+      {GBK("综合评分"), [](const ShortlistRow& r) { return r.values.score ? RealText(*r.values.score) : Gbk(); },
        [](const ShortlistRow& r) { return r.values.score; }},
       {GBK("名字五行"), GivenElementsText, nullptr},
       {GBK("喜用神"), [](const ShortlistRow& r) { return r.match_text; },
@@ -281,9 +282,8 @@ ReportLines ShortlistReport(const std::vector<ShortlistRow>& rows, const ChartFi
       // Most names have no classical line: the report leaves that out rather than say 无.
       if (text.empty() && columns[c].title == GBK("出处")) continue;
       const Gbk part = columns[c].title + GBK("：") + (text.empty() ? GBK("无") : text);
-      const bool starts_line =
-          columns[c].title == GBK("天格") || columns[c].title == GBK("综合评分") || columns[c].title == GBK("音律提示") ||
-          columns[c].title == GBK("出处");
+      const bool starts_line = columns[c].title == GBK("天格") || columns[c].title == GBK("综合评分") ||
+                               columns[c].title == GBK("音律提示") || columns[c].title == GBK("出处");
       if (line.size() > indent.size() && (starts_line || line.size() + 2 + part.size() > kLineBytes)) {
         lines.push_back(line);
         line = indent;

@@ -34,10 +34,10 @@ std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint
 
 // What the shortlist knows of the birth chart of the workbench's birth data.
 struct ChartFit {
-  bool known = false;             // false: the birth data give no chart; `message` says why
+  bool known = false;  // false: the birth data give no chart; `message` says why
   Gbk message;
-  std::array<int, 5> counts{};    // the tally of 金 木 水 火 土
-  Gbk weak;                       // the recommended elements (喜用神), 金 木 水 火 土 order
+  std::array<int, 5> counts{};  // the tally of 金 木 水 火 土
+  Gbk weak;                     // the recommended elements (喜用神), 金 木 水 火 土 order
 };
 ChartFit ChartFitOf(const BirthMoment& birth);
 
@@ -48,13 +48,13 @@ struct ShortlistRow {
   // and the common readings when there are several.
   std::vector<std::string> readings;
   std::vector<std::vector<std::string>> several;
-  Gbk pinyin;                      // tone-marked, one syllable per character, blank-separated
-  std::vector<Gbk> given_elements; // element of each given-name character (empty when unknown)
+  Gbk pinyin;                       // tone-marked, one syllable per character, blank-separated
+  std::vector<Gbk> given_elements;  // element of each given-name character (empty when unknown)
   // How many given-name elements are recommended; -1 when no chart is known.
   int matches = -1;
-  Gbk match_text;                  // 火√土×, empty without a chart
-  std::vector<Gbk> hints;          // sound hints
-  Gbk source;                      // the classical line with the name marked and its citation; empty when none
+  Gbk match_text;          // 火√土×, empty without a chart
+  std::vector<Gbk> hints;  // sound hints
+  Gbk source;              // the classical line with the name marked and its citation; empty when none
 };
 
 // The characters of a text, two bytes each.

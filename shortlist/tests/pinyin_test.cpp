@@ -9,11 +9,11 @@ namespace {
 
 TEST(ToneMarked, PutsTheMarkOnTheRightLetter) {
   const std::pair<const char*, const char*> cases[] = {
-      {"zhang1", "zhāng"}, {"wei3", "wěi"},  {"ming2", "míng"}, {"liu2", "liú"},  // iu: on the u
-      {"gui4", "guì"},     {"lou2", "lóu"},  {"lv3", "lǚ"},     {"nv3", "nǚ"},    // ü
-      {"lve4", "lüè"},     {"xue2", "xué"},  {"er2", "ér"},     {"ai4", "ài"},
-      {"ma5", "ma"},       {"lv5", "lü"},    {"ng2", "ńg"},     {"n3", "ň"},      // neutral, nasal
-      {"m2", "m2"},        {"ng4", "ng4"},   {"e^2", "ê2"},     {"zhang", "zhang"},  // GBK lacks the mark
+      {"zhang1", "zhāng"}, {"wei3", "wěi"}, {"ming2", "míng"}, {"liu2", "liú"},  // iu: on the u
+      {"gui4", "guì"},     {"lou2", "lóu"}, {"lv3", "lǚ"},     {"nv3", "nǚ"},    // ü
+      {"lve4", "lüè"},     {"xue2", "xué"}, {"er2", "ér"},     {"ai4", "ài"},
+      {"ma5", "ma"},       {"lv5", "lü"},   {"ng2", "ńg"},     {"n3", "ň"},         // neutral, nasal
+      {"m2", "m2"},        {"ng4", "ng4"},  {"e^2", "ê2"},     {"zhang", "zhang"},  // GBK lacks the mark
   };
   for (const auto& [numbered, marked] : cases) EXPECT_EQ(ToneMarked(numbered), Gbk::FromUtf8(marked)) << numbered;
 }
@@ -28,11 +28,10 @@ TEST(Syllables, ToneInitialAndFinal) {
     const char* initial;
     const char* final;
   } cases[] = {
-      {"zhang1", "zh", "ang"}, {"shi2", "sh", "i"},    {"ming2", "m", "ing"},  {"ying1", "", "ing"},
-      {"wei3", "", "uei"},     {"gui4", "g", "uei"},   {"ju2", "j", "v"},      {"yu3", "", "v"},
-      {"lv4", "l", "v"},       {"you3", "", "iou"},    {"liu2", "l", "iou"},   {"wen2", "", "uen"},
-      {"lun2", "l", "uen"},    {"yan4", "", "ian"},    {"wang2", "", "uang"},  {"xuan1", "x", "van"},
-      {"yuan2", "", "van"},    {"an1", "", "an"},      {"er2", "", "er"},      {"ng2", "", "ng"},
+      {"zhang1", "zh", "ang"}, {"shi2", "sh", "i"},  {"ming2", "m", "ing"}, {"ying1", "", "ing"}, {"wei3", "", "uei"},
+      {"gui4", "g", "uei"},    {"ju2", "j", "v"},    {"yu3", "", "v"},      {"lv4", "l", "v"},    {"you3", "", "iou"},
+      {"liu2", "l", "iou"},    {"wen2", "", "uen"},  {"lun2", "l", "uen"},  {"yan4", "", "ian"},  {"wang2", "", "uang"},
+      {"xuan1", "x", "van"},   {"yuan2", "", "van"}, {"an1", "", "an"},     {"er2", "", "er"},    {"ng2", "", "ng"},
       {"n2", "", "n"},         {"m2", "", "m"},
   };
   for (const Case& c : cases) {
@@ -62,7 +61,7 @@ TEST_F(PinyinLookupTest, NameReadingSurnameReadingAndSeveralReadings) {
   EXPECT_EQ(lookup.Of(GBK("乐"), false).common, (std::vector<std::string>{"le4", "yue4"}));
   EXPECT_EQ(lookup.Of(GBK("明"), true).reading, "ming2");  // no surname reading: the name reading
   EXPECT_TRUE(lookup.Of(GBK("明"), false).common.empty());
-  EXPECT_EQ(lookup.Of(GBK("龘"), false).reading, "");      // no row
+  EXPECT_EQ(lookup.Of(GBK("龘"), false).reading, "");  // no row
   EXPECT_EQ(lookup.Of(Gbk(), false).reading, "");
   EXPECT_EQ(lookup.Of(Gbk::Ascii("'"), false).reading, "x1");  // quoted, not broken SQL
 }
@@ -88,12 +87,12 @@ TEST(BuiltPinyinTable, ReviewedReadingsAndCoverage) {
   EXPECT_EQ(lookup.Of(GBK("曾"), true).reading, "zeng1");    // as a surname
   EXPECT_EQ(lookup.Of(GBK("曾"), false).reading, "ceng2");
   EXPECT_EQ(lookup.Of(GBK("吕"), false).reading, "lv3");
-  EXPECT_EQ(lookup.Of(GBK("子"), false).reading, "zi3");     // never the neutral tone in a name
-  EXPECT_EQ(lookup.Of(GBK("歐"), true).reading, "ou1");      // traditional forms too
+  EXPECT_EQ(lookup.Of(GBK("子"), false).reading, "zi3");  // never the neutral tone in a name
+  EXPECT_EQ(lookup.Of(GBK("歐"), true).reading, "ou1");   // traditional forms too
   EXPECT_GE(lookup.Of(GBK("乐"), false).common.size(), 2u);
   // Every character of the dictionary has a reading.
-  const ResultSet missing = connection.Run(Gbk::Ascii(
-      "select count(*) from word where zi not in (select zi from pinyin)"));
+  const ResultSet missing =
+      connection.Run(Gbk::Ascii("select count(*) from word where zi not in (select zi from pinyin)"));
   EXPECT_EQ(missing.Int(0, 0), 0);
 }
 

@@ -16,7 +16,8 @@ TEST(CompareCli, TheTableWithAHeaderAndOneNameALine) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto lines = r.lines();
   ASSERT_EQ(lines.size(), 3u);  // the repeated name is listed once
-  EXPECT_EQ(lines[0], "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处");
+  EXPECT_EQ(lines[0],
+            "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处");
   EXPECT_EQ(lines[1].substr(0, lines[1].find('\t', lines[1].find('\t') + 1)), "张伟明\tzhāng wěi míng");
   EXPECT_EQ(lines[2].substr(0, lines[2].find('\t')), "欧阳明");
   for (const auto& l : lines) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 13) << l;
@@ -56,13 +57,15 @@ TEST(CompareCli, BadInputs) {
 
 TEST(AnalyseCli, JsonHasTheValuesBehindTheReport) {
   const auto text = RunCli({"analyse", "--surname", "张", "--given", "伟明", "--today", "2020-01-01"});
-  const auto json = RunCli({"analyse", "--surname", "张", "--given", "伟明", "--today", "2020-01-01", "--format", "json"});
+  const auto json =
+      RunCli({"analyse", "--surname", "张", "--given", "伟明", "--today", "2020-01-01", "--format", "json"});
   ASSERT_EQ(json.exit_code, 0) << json.err;
   // The report's score is the JSON's score.
   const std::string score_line = text.lines().at(5);  // after the five header lines
   ASSERT_EQ(score_line.rfind("综合评分: ", 0), 0u) << score_line;
-  const std::string score = score_line.substr(std::string("综合评分: ").size(),
-                                              score_line.size() - std::string("综合评分: ").size() - std::string("分").size());
+  const std::string score =
+      score_line.substr(std::string("综合评分: ").size(),
+                        score_line.size() - std::string("综合评分: ").size() - std::string("分").size());
   EXPECT_NE(json.out.find("\"score\": " + score + ","), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"天格\": {"), std::string::npos);
   EXPECT_NE(json.out.find("\"talents\": \""), std::string::npos);

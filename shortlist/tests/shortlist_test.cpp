@@ -25,21 +25,21 @@ TEST(SplitFullName, WhereTheSurnameEnds) {
   } cases[] = {
       {"张伟明", "", Name("张", "伟明")},
       {"张明", "", Name("张", "明")},
-      {"欧阳明", "", Name("欧阳", "明")},         // compound surname
+      {"欧阳明", "", Name("欧阳", "明")},  // compound surname
       {"欧阳明明", "", Name("欧阳", "明明")},
-      {"张王明明", "", Name("张王", "明明")},     // four characters: two and two
-      {"张王明", "张王", Name("张王", "明")},     // the workbench's surname decides
+      {"张王明明", "", Name("张王", "明明")},  // four characters: two and two
+      {"张王明", "张王", Name("张王", "明")},  // the workbench's surname decides
       {"欧阳明", "欧", Name("欧", "阳明")},
-      {"张伟明(95分)", "", Name("张", "伟明")},   // a listed name with its score
+      {"张伟明(95分)", "", Name("张", "伟明")},  // a listed name with its score
       {"  张伟明  ", "", Name("张", "伟明")},
-      {"欧 阳明", "", Name("欧", "阳明")},        // a blank marks the split
+      {"欧 阳明", "", Name("欧", "阳明")},  // a blank marks the split
       {"张", "", std::nullopt},
       {"张伟明明明", "", std::nullopt},
       {"zhang", "", std::nullopt},
       {"张a", "", std::nullopt},
       {"", "", std::nullopt},
-      {"张伟明明 明", "", std::nullopt},          // a part of three characters
-      {"张伟", "张伟", Name("张", "伟")},         // the hint would leave nothing
+      {"张伟明明 明", "", std::nullopt},   // a part of three characters
+      {"张伟", "张伟", Name("张", "伟")},  // the hint would leave nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -99,15 +99,14 @@ TEST(SoundHints, ToneInitialFinalAndSeveralReadings) {
 class ShortlistRowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::WriteDatabase(tmp_ / "Dazezed.dll",
-                           testing::AnalysisDictionarySql() +
-                               "INSERT INTO pinyin VALUES ('李','li3','','');"
-                               "INSERT INTO pinyin VALUES ('家','jia1','','');"
-                               "INSERT INTO pinyin VALUES ('乐','le4','le4 yue4','yue4');"
-                               "INSERT INTO pinyin VALUES ('王','wang2','wang2 wang4','');"
-                               "INSERT INTO pinyin VALUES ('明','ming2','','');"
-                               "INSERT INTO pinyin VALUES ('欧','ou1','','');"
-                               "INSERT INTO pinyin VALUES ('阳','yang2','','');");
+    testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::AnalysisDictionarySql() +
+                                                     "INSERT INTO pinyin VALUES ('李','li3','','');"
+                                                     "INSERT INTO pinyin VALUES ('家','jia1','','');"
+                                                     "INSERT INTO pinyin VALUES ('乐','le4','le4 yue4','yue4');"
+                                                     "INSERT INTO pinyin VALUES ('王','wang2','wang2 wang4','');"
+                                                     "INSERT INTO pinyin VALUES ('明','ming2','','');"
+                                                     "INSERT INTO pinyin VALUES ('欧','ou1','','');"
+                                                     "INSERT INTO pinyin VALUES ('阳','yang2','','');");
     testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql());
     SetDataFolder(tmp_.path());
   }
@@ -127,7 +126,7 @@ TEST_F(ShortlistRowTest, ARowHasEveryColumn) {
   std::vector<std::string> cells;
   for (const ShortlistColumn& c : ShortlistColumns()) cells.push_back(c.text(row).ToUtf8());
   EXPECT_EQ(cells, (std::vector<std::string>{"李家乐", "lǐ jiā lè", "7 10 5", "8", "17", "15", "22", "6", "金金土",
-                                              "84", "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)", ""}));
+                                             "84", "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)", ""}));
   EXPECT_EQ(row.matches, 1);
   EXPECT_EQ(ShortlistColumns()[9].number(row), 84);
   EXPECT_EQ(ShortlistColumns()[11].number(row), 1);
@@ -152,10 +151,12 @@ TEST_F(ShortlistRowTest, WithoutAChartTheMatchIsBlankAndRefitFillsIt) {
 
 TEST_F(ShortlistRowTest, TableAndReportLines) {
   ShortlistMaker maker;
-  const std::vector<ShortlistRow> rows = {*maker.Row(Name("王", "明"), Fit("水")), *maker.Row(Name("李", "家乐"), Fit("水"))};
+  const std::vector<ShortlistRow> rows = {*maker.Row(Name("王", "明"), Fit("水")),
+                                          *maker.Row(Name("李", "家乐"), Fit("水"))};
   const ReportLines table = ShortlistTable(rows);
   ASSERT_EQ(table.size(), 3u);
-  EXPECT_EQ(table[0].ToUtf8(), "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处");
+  EXPECT_EQ(table[0].ToUtf8(),
+            "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处");
   EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)\t");
   EXPECT_TRUE(table[2].StartsWith(GBK("李家乐\t")));
 

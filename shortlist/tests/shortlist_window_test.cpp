@@ -17,10 +17,6 @@
 #include <QTimer>
 
 #include "analysis/ui/analysis_window.h"
-#include "widgets/byte_limited_edit.h"
-#include "widgets/messages.h"
-#include "widgets/qtgbk.h"
-#include "widgets/report_output.h"
 #include "app/main_window.h"
 #include "app/picture_button.h"
 #include "app/startup.h"
@@ -29,6 +25,10 @@
 #include "shortlist/ui/shortlist_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "widgets/byte_limited_edit.h"
+#include "widgets/messages.h"
+#include "widgets/qtgbk.h"
+#include "widgets/report_output.h"
 
 using namespace mirevo;
 
@@ -156,7 +156,8 @@ class ShortlistWindowTest : public QObject {
     std::vector<ShortlistRow> rows = w->RowsInOrder();
     for (std::size_t i = 1; i < rows.size(); ++i) QVERIFY(*rows[i - 1].values.score >= *rows[i].values.score);
     for (int r = 0; r < w->Table->rowCount(); ++r)
-      QCOMPARE(w->Table->item(r, score_column)->text(), ToQString(RealText(*rows[static_cast<std::size_t>(r)].values.score)));
+      QCOMPARE(w->Table->item(r, score_column)->text(),
+               ToQString(RealText(*rows[static_cast<std::size_t>(r)].values.score)));
     w->Table->sortByColumn(0, Qt::AscendingOrder);
     QCOMPARE(w->Table->item(0, 1)->text().isEmpty(), false);
 

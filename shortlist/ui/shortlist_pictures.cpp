@@ -4,8 +4,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "widgets/qtgbk.h"
 #include "chart/core/elements.h"
+#include "widgets/qtgbk.h"
 
 namespace mirevo {
 namespace {
@@ -101,7 +101,7 @@ void GridPicture::paintEvent(QPaintEvent*) {
   // cells: 4 rows: [top, surname last, given first, bottom]: always four.
 
   const QRectF area = QRectF(rect()).adjusted(10, 28, -10, -8);
-  const double total_h = 52;                       // the 总格 box below
+  const double total_h = 52;  // the 总格 box below
   const double rows_h = area.height() - total_h - 10;
   const double row_h = rows_h / 4.0;
   const double cx = area.left() + area.width() * 0.42;  // the characters' column
@@ -198,7 +198,8 @@ void TallyPicture::paintEvent(QPaintEvent*) {
   const double unit = (area.height() - 20) / top;
   // Faint rules at every count.
   p.setPen(QPen(QColor(236, 222, 202), 1));
-  for (int n = 1; n <= top; ++n) p.drawLine(QPointF(area.left(), area.bottom() - unit * n), QPointF(area.right(), area.bottom() - unit * n));
+  for (int n = 1; n <= top; ++n)
+    p.drawLine(QPointF(area.left(), area.bottom() - unit * n), QPointF(area.right(), area.bottom() - unit * n));
   for (std::size_t e = 0; e < 5; ++e) {
     const Gbk& element = FiveElements()[e];
     const QColor colour = ElementColour(element);
@@ -237,8 +238,8 @@ void TallyPicture::paintEvent(QPaintEvent*) {
   }
   p.setPen(kInk);
   p.setFont(PixelFont(base, 12));
-  p.drawText(QRectF(rect()).adjusted(14, 4, -12, 0).adjusted(0, 0, 0, -(height() - 24)), Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("喜用神（圈出）：") + ToQString(chart_.weak));
+  p.drawText(QRectF(rect()).adjusted(14, 4, -12, 0).adjusted(0, 0, 0, -(height() - 24)),
+             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("喜用神（圈出）：") + ToQString(chart_.weak));
 }
 
 }  // namespace mirevo

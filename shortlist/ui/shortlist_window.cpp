@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shortlist/ui/shortlist_pictures.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
 #include "widgets/report_output.h"
-#include "shortlist/ui/shortlist_pictures.h"
 
 namespace mirevo {
 namespace {
@@ -89,7 +89,8 @@ void ShortlistWindow::BuildControls() {
   input_row->addWidget(NameInput);
   AddButton = Button(this, "AddButton", QStringLiteral("加入"));
   input_row->addWidget(AddButton);
-  auto* hint = new QLabel(QStringLiteral("也可在高分列表、全部名字或姓名分析窗口里加入；点列标题排序，选中一行看五格"), this);
+  auto* hint =
+      new QLabel(QStringLiteral("也可在高分列表、全部名字或姓名分析窗口里加入；点列标题排序，选中一行看五格"), this);
   hint->setStyleSheet(QStringLiteral("color: navy;"));
   input_row->addWidget(hint, 1);
   outer->addLayout(input_row);
@@ -130,7 +131,8 @@ void ShortlistWindow::BuildControls() {
   PrintButton = Button(this, "PrintButton", QStringLiteral("打印"));
   PageSetupButton = Button(this, "PageSetupButton", QStringLiteral("打印设置"));
   CloseButton = Button(this, "CloseButton", QStringLiteral("关闭"));
-  for (QPushButton* b : {RemoveButton, ClearButton, AnalyseButton, CopyButton, SaveButton, PrintButton, PageSetupButton})
+  for (QPushButton* b :
+       {RemoveButton, ClearButton, AnalyseButton, CopyButton, SaveButton, PrintButton, PageSetupButton})
     buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(CloseButton);
@@ -364,8 +366,8 @@ void ShortlistWindow::CopyTable() {
 }
 
 void ShortlistWindow::FillReportPane() {
-  report_pane_->setPlainText(rows_.empty() ? QString()
-                                           : ToQStringList(ShortlistReport(RowsInOrder(), chart_)).join(QLatin1Char('\n')));
+  report_pane_->setPlainText(
+      rows_.empty() ? QString() : ToQStringList(ShortlistReport(RowsInOrder(), chart_)).join(QLatin1Char('\n')));
 }
 
 void ShortlistWindow::SaveTable() {

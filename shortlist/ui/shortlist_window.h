@@ -67,14 +67,14 @@ class ShortlistWindow : public QWidget {
   GridPicture* Grids = nullptr;
   TallyPicture* Tally = nullptr;
 
-  void AddTyped();        // 加入: the typed full name
-  void RemoveSelected();  // 删除
-  void ClearAll();        // 清空
-  void AnalyseSelected(); // 分析
-  void CopyTable();       // 复制
-  void SaveTable();       // 保存
-  void PrintTable();      // 打印
-  void PageSetup();       // 打印设置 (preview, PDF)
+  void AddTyped();         // 加入: the typed full name
+  void RemoveSelected();   // 删除
+  void ClearAll();         // 清空
+  void AnalyseSelected();  // 分析
+  void CopyTable();        // 复制
+  void SaveTable();        // 保存
+  void PrintTable();       // 打印
+  void PageSetup();        // 打印设置 (preview, PDF)
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -90,7 +90,7 @@ class ShortlistWindow : public QWidget {
   const Workbench workbench_;
   ShortlistMaker maker_;
   ChartFit chart_;
-  std::vector<ShortlistRow> rows_;  // in the order they came
+  std::vector<ShortlistRow> rows_;    // in the order they came
   QTextEdit* report_pane_ = nullptr;  // hidden: what 保存 and 打印 take
   QTimer refit_timer_;
   bool placed_ = false;

@@ -15,11 +15,11 @@
 #include <functional>
 #include <sstream>
 
+#include "tests/support/fixture_db.h"
+#include "tests/support/qt_messages.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
 #include "widgets/report_output.h"
-#include "tests/support/fixture_db.h"
-#include "tests/support/qt_messages.h"
 
 namespace fs = std::filesystem;
 using mirevo::testing::g_messages;
@@ -72,7 +72,8 @@ class ReportOutputTest : public QObject {
     SetSaveDialogHook(nullptr);
     tmp_ = std::make_unique<testing::TempFolder>();
     pane_.setPlainText(QStringLiteral("张三,您今年:30岁\n综合评分: 84分"));
-    expected_ = ToGbk(QStringLiteral("张三,您今年:30岁")).bytes() + "\r\n" + ToGbk(QStringLiteral("综合评分: 84分")).bytes() + "\r\n";
+    expected_ = ToGbk(QStringLiteral("张三,您今年:30岁")).bytes() + "\r\n" +
+                ToGbk(QStringLiteral("综合评分: 84分")).bytes() + "\r\n";
   }
 
   // Each case prepares the folder, answers the dialog with a name, and checks
@@ -81,6 +82,7 @@ class ReportOutputTest : public QObject {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<bool>("saved");
+    // clang-format off
     QTest::newRow("new file") << "" << "r" << true;
     QTest::newRow("replaces a file, keeps its mode") << "r.txt:0600" << "r" << true;
     QTest::newRow("a leftover r.txt.part stays") << "r.txt.part" << "r" << true;
@@ -91,6 +93,7 @@ class ReportOutputTest : public QObject {
     QTest::newRow("star") << "" << "*" << false;
     QTest::newRow("question mark") << "" << "r?" << false;
     QTest::newRow("double quote") << "" << "a\"b" << false;
+    // clang-format on
   }
   void theChosenFileAndNothingElse() {
     QFETCH(QString, setup);
@@ -133,8 +136,9 @@ class ReportOutputTest : public QObject {
       QCOMPARE(g_messages.size(), 1);
       QVERIFY2(g_messages[0].startsWith(QStringLiteral("information:")), qPrintable(g_messages[0]));
       // Chinese only: no system text in English.
-      const QString text =
-          g_messages[0].section(QLatin1Char(':'), 1).remove(Q(folder) + QLatin1Char('/') + chosen + QStringLiteral(".txt"));
+      const QString text = g_messages[0]
+                               .section(QLatin1Char(':'), 1)
+                               .remove(Q(folder) + QLatin1Char('/') + chosen + QStringLiteral(".txt"));
       for (QChar ch : text) QVERIFY2(!ch.isLetter() || ch.unicode() >= 0x80, qPrintable(g_messages[0]));
       QCOMPARE(Names(folder), before);
       if (mode) {
@@ -222,8 +226,8 @@ class ReportOutputTest : public QObject {
 
   void aTypedNameIsSavedExactlyOrRefused() {
     const fs::path folder = tmp_->path();
-    for (const QString& typed : {QStringLiteral("a\"b"), QStringLiteral("\"a\" \"b\""), QStringLiteral("*.txt"),
-                                 QStringLiteral("r?")}) {
+    for (const QString& typed :
+         {QStringLiteral("a\"b"), QStringLiteral("\"a\" \"b\""), QStringLiteral("*.txt"), QStringLiteral("r?")}) {
       g_messages.clear();
       bool still_open = false;
       WhenDialogOpen([&](QFileDialog& d) {
