@@ -210,4 +210,15 @@ Gbk UnencodableMessage(const GbkError& error) {
          Gbk::FromUtf8("），请改用常用汉字。");
 }
 
+std::vector<Gbk> CharactersOf(const Gbk& text) {
+  std::vector<Gbk> out;
+  const std::string& b = text.bytes();
+  for (std::size_t i = 0; i < b.size();) {
+    const std::size_t n = static_cast<unsigned char>(b[i]) >= 0x81 && i + 1 < b.size() ? 2 : 1;
+    out.push_back(Gbk(b.substr(i, n)));
+    i += n;
+  }
+  return out;
+}
+
 }  // namespace mirevo

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirevo {
 
@@ -104,5 +105,9 @@ Gbk SqlQuoted(const Gbk& text);
 
 // The message shown when a user's text holds a character GBK cannot hold.
 Gbk UnencodableMessage(const GbkError& error);
+
+// The characters of a text: two bytes for a double-byte character, one for
+// ASCII (a lone lead byte at the end counts as one character).
+std::vector<Gbk> CharactersOf(const Gbk& text);
 
 }  // namespace mirevo

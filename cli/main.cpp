@@ -135,13 +135,10 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "mirevo-cli " << it->first << ": " << e.what() << "\nusage: " << it->second.usage << "\n";
     return 2;
-  } catch (const InputError& e) {
-    return Fail(e.what());
-  } catch (const mirevo::DataFileError& e) {
-    // A reference file that cannot serve: the file and what is wrong with it, on
-    // one line, whatever the command printed before.
-    return Fail(e.what());
   } catch (const std::exception& e) {
+    // An input mistake, a result that does not exist, or a reference file that
+    // cannot serve (the file and what is wrong with it): one line, whatever the
+    // command printed before.
     return Fail(e.what());
   }
 }

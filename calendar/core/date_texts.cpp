@@ -5,13 +5,6 @@
 namespace mirevo {
 namespace {
 
-// The characters of a GBK text of double-byte characters, one entry each.
-std::vector<Gbk> Characters(const Gbk& text) {
-  std::vector<Gbk> list;
-  for (std::size_t pos = 1; pos + 1 <= text.size(); pos += 2) list.push_back(text.Slice(pos, 2));
-  return list;
-}
-
 const Gbk& Entry(const std::vector<Gbk>& list, int index) {
   static const Gbk none;
   if (index < 0 || index >= static_cast<int>(list.size())) return none;
@@ -21,22 +14,22 @@ const Gbk& Entry(const std::vector<Gbk>& list, int index) {
 }  // namespace
 
 const Gbk& StemText(int index) {
-  static const std::vector<Gbk> stems = Characters(GBK("甲乙丙丁戊己庚辛壬癸"));
+  static const std::vector<Gbk> stems = CharactersOf(GBK("甲乙丙丁戊己庚辛壬癸"));
   return Entry(stems, index);
 }
 
 const Gbk& BranchText(int index) {
-  static const std::vector<Gbk> branches = Characters(GBK("子丑寅卯辰巳午未申酉戌亥"));
+  static const std::vector<Gbk> branches = CharactersOf(GBK("子丑寅卯辰巳午未申酉戌亥"));
   return Entry(branches, index);
 }
 
 const Gbk& AnimalText(int index) {
-  static const std::vector<Gbk> animals = Characters(GBK("鼠牛虎兔龙蛇马羊猴鸡狗猪"));
+  static const std::vector<Gbk> animals = CharactersOf(GBK("鼠牛虎兔龙蛇马羊猴鸡狗猪"));
   return Entry(animals, index);
 }
 
 const Gbk& NumeralText(int value) {
-  static const std::vector<Gbk> numerals = Characters(GBK("一二三四五六七八九十"));
+  static const std::vector<Gbk> numerals = CharactersOf(GBK("一二三四五六七八九十"));
   return Entry(numerals, value - 1);
 }
 

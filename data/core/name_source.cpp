@@ -3,18 +3,6 @@
 namespace mirevo {
 namespace {
 
-// The characters of a GBK text: one byte for ASCII, two for the others.
-std::vector<Gbk> Characters(const Gbk& text) {
-  std::vector<Gbk> out;
-  const std::string& b = text.bytes();
-  for (std::size_t i = 0; i < b.size();) {
-    const std::size_t n = static_cast<unsigned char>(b[i]) >= 0x81 && i + 1 < b.size() ? 2 : 1;
-    out.push_back(Gbk(b.substr(i, n)));
-    i += n;
-  }
-  return out;
-}
-
 // A punctuation mark: a one-byte character or one of the symbol rows A1–A9.
 bool IsMark(const Gbk& ch) {
   if (ch.size() != 2) return true;
@@ -39,32 +27,24 @@ Gbk LookupSql(const Gbk& given) {
 
 }  // namespace
 
-std::optional<NameSource> NameSourceOf(Connection& connection, const Gbk& given) {
-  if (!IsGivenName(Characters(given))) return std::nullopt;
-  const ResultSet rows = connection.Run(LookupSql(given));
+std::optional<NameSource> NameSourceOf(const Gbk& given) {
+  if (!IsGivenName(CharactersOf(given))) return std::nullopt;
+  const ResultSet rows = RunOneShot(RefDb::Dazezed, LookupSql(given));
   if (rows.Empty()) return std::nullopt;
   return NameSource{rows.Text(0, 0), rows.Text(0, 1), rows.Text(0, 2), rows.Text(0, 3)};
 }
 
-std::optional<NameSource> NameSourceOf(const Gbk& given) {
-  if (!IsGivenName(Characters(given))) return std::nullopt;
-  Connection connection(RefDb::Dazezed);
-  return NameSourceOf(connection, given);
-}
-
 std::vector<std::optional<NameSource>> NameSourcesOf(const std::vector<Gbk>& given) {
   std::vector<std::optional<NameSource>> out;
-  if (given.empty()) return out;
-  Connection connection(RefDb::Dazezed);
   out.reserve(given.size());
-  for (const Gbk& name : given) out.push_back(NameSourceOf(connection, name));
+  for (const Gbk& name : given) out.push_back(NameSourceOf(name));
   return out;
 }
 
 Gbk MarkNameInLine(const Gbk& line, const Gbk& given) {
-  const std::vector<Gbk> name = Characters(given);
+  const std::vector<Gbk> name = CharactersOf(given);
   if (!IsGivenName(name)) return line;
-  const std::vector<Gbk> chars = Characters(line);
+  const std::vector<Gbk> chars = CharactersOf(line);
   // Places of the first and (for a pair) the second character.
   std::size_t first = chars.size(), second = chars.size();
   if (name.size() == 1) {

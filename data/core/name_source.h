@@ -21,12 +21,10 @@ struct NameSource {
 
 // The source of a given name of one or two characters (simplified forms, as the
 // dictionary and the generated names have them); std::nullopt when it has none
-// or is no such name. The first form runs on `connection`, the second opens its
-// own connection to Dazezed.dll. A database error (a missing file or table)
-// throws DbError.
-std::optional<NameSource> NameSourceOf(Connection& connection, const Gbk& given);
+// or is no such name. A one-shot lookup on Dazezed.dll: a database error (a
+// missing file or table) throws DbError.
 std::optional<NameSource> NameSourceOf(const Gbk& given);
-// The sources of many names on one connection, in the order of `given`.
+// The sources of many names, in the order of `given`.
 std::vector<std::optional<NameSource>> NameSourcesOf(const std::vector<Gbk>& given);
 
 // The line with the characters of the given name marked: 窈窕【淑女】，君子好逑。

@@ -65,12 +65,6 @@ std::optional<double> Grid(const ShortlistRow& r, GridKind kind) { return r.valu
 
 }  // namespace
 
-std::vector<Gbk> CharactersOf(const Gbk& text) {
-  std::vector<Gbk> out;
-  for (std::size_t at = 1; at <= text.size(); at += 2) out.push_back(text.Slice(at, 2));
-  return out;
-}
-
 std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint) {
   Gbk text = typed;
   if (const std::size_t paren = text.Pos(Gbk::Ascii("("))) text = text.Left(paren - 1);
@@ -193,7 +187,7 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
   }
   row.hints = SoundHints(chars, row.readings, row.several, surname.size());
   try {
-    if (const std::optional<NameSource> source = NameSourceOf(connection_, row.name.given))
+    if (const std::optional<NameSource> source = NameSourceOf(row.name.given))
       row.source = SourceText(*source, row.name.given);
   } catch (const DbError&) {
     // A dictionary without the source tables: the name simply shows no source.

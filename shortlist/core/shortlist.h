@@ -57,9 +57,6 @@ struct ShortlistRow {
   Gbk source;              // the classical line with the name marked and its citation; empty when none
 };
 
-// The characters of a text, two bytes each.
-std::vector<Gbk> CharactersOf(const Gbk& text);
-
 // 火√土× for the given-name elements against the recommended ones; sets `matches`.
 Gbk ElementMatchText(const std::vector<Gbk>& elements, const Gbk& weak, int& matches);
 
