@@ -68,14 +68,16 @@ TEST_F(ReferenceData, EveryDictionaryRowIsComplete) {
     EXPECT_TRUE(nv == 0 || nv == 1);
     const std::string xb = r.Text(i, "xb").ToUtf8();
     ASSERT_TRUE(xb == "男" || xb == "女" || xb == "1" || xb == "0") << xb;
+    // nan and nv mark the characters that may end a boy's or a girl's name;
+    // they never give a character to a sex its reading leaves out.
     if (xb == "男") {
-      EXPECT_TRUE(nan == 1 && nv == 0);
+      EXPECT_EQ(nv, 0);
     }
     if (xb == "女") {
-      EXPECT_TRUE(nv == 1 && nan == 0);
+      EXPECT_EQ(nan, 0);
     }
-    if (xb == "1") {
-      EXPECT_TRUE(nan == 1 && nv == 1);
+    if (xb == "0") {
+      EXPECT_TRUE(nan == 0 && nv == 0);
     }
     if (r.IsNull(i, r.Column("Aflag"))) ++usable;
   }
@@ -93,6 +95,45 @@ TEST_F(ReferenceData, EveryCommonStrokeCountOffersBoysAndGirlsCharacters) {
     ResultSet r = RunOneShot(RefDb::Dazezed, Gbk(sql));
     EXPECT_GE(r.Int(0, 0), 3) << bh << " strokes, boys";
     EXPECT_GE(r.Int(0, 1), 3) << bh << " strokes, girls";
+  }
+}
+
+// Whether a run of the given sex can put the two characters together: the
+// first passes the sex filter of the first place, the second is usable and
+// marked as ending a name of that sex (the filters of the candidate query).
+bool RunCanPair(const char* sex, const std::string& first, const std::string& second) {
+  const bool boy = std::string(sex) == "男";
+  const Gbk first_filter = Gbk::FromUtf8(boy ? "(xb = '男' or nan = 1 or xb = '1')"
+                                             : "(xb = '女' or nv = 1 or xb = '1' or xb = '0')");
+  ResultSet a = RunOneShot(RefDb::Dazezed, GBK("select count(*) from word where Aflag is null and zi = '") +
+                                               Gbk::FromUtf8(first) + GBK("' and ") + first_filter);
+  ResultSet b = RunOneShot(RefDb::Dazezed, GBK("select count(*) from word where Aflag is null and zi = '") +
+                                               Gbk::FromUtf8(second) + GBK("' and ") + first_filter +
+                                               Gbk::Ascii(boy ? " and nan = 1" : " and nv = 1"));
+  return a.Int(0, 0) > 0 && b.Int(0, 0) > 0;
+}
+
+TEST_F(ReferenceData, TheSecondCharacterIsOneThatEndsNames) {
+  // Names as parents give them; each must stay possible.
+  const std::pair<const char*, const char*> names[] = {
+      {"男", "浩宇"}, {"男", "子轩"}, {"男", "梓睿"}, {"男", "俊熙"}, {"男", "博文"}, {"男", "嘉铭"},
+      {"男", "景瑞"}, {"男", "文轩"}, {"女", "欣怡"}, {"女", "雨萱"}, {"女", "梓涵"}, {"女", "思瑶"},
+      {"女", "若曦"}, {"女", "语桐"}, {"女", "诗琪"}, {"女", "一诺"},
+  };
+  for (const auto& [sex, name] : names) {
+    const std::string n = name;
+    EXPECT_TRUE(RunCanPair(sex, n.substr(0, 3), n.substr(3))) << sex << " " << n;
+  }
+  // Two uncommon characters, or two that begin names, mean nothing together;
+  // such pairs came out of runs before the second place was kept for the
+  // ending characters.
+  const std::pair<const char*, const char*> never[] = {
+      {"男", "栋鼎"}, {"男", "彬剑"}, {"男", "梓磐"}, {"男", "铎砚"}, {"男", "涵梓"}, {"男", "宇子"},
+      {"女", "俪斐"}, {"女", "萍蝶"}, {"女", "菁缇"}, {"女", "瑛俪"}, {"女", "怡思"}, {"女", "涵若"},
+  };
+  for (const auto& [sex, name] : never) {
+    const std::string n = name;
+    EXPECT_FALSE(RunCanPair(sex, n.substr(0, 3), n.substr(3))) << sex << " " << n;
   }
 }
 

@@ -18,7 +18,9 @@ are described in refdata/docs/dictionary.md; they are, in short:
           (the radical in its full form + the residual strokes)
   wuhang  wuhang.txt, else the radical's element (radicals.txt), else the
           initial of the Mandarin reading
-  xb      usable.txt (男 女 1 0); nan and nv follow from it
+  xb      usable.txt (男 女 1 0)
+  nan, nv second.txt: 1 for the sexes a character may end a two-character
+          name for, 0 otherwise (first character and alone only)
   Aflag   NULL for the characters of usable.txt, '1' for all others
   px, id  order: popular.txt, then usable characters with a sex reading, then
           the other usable ones, then the rest, each group by frequency
@@ -207,6 +209,7 @@ def build(unihan):
     radicals = read_map_radicals()
     wuhang_review = read_map("wuhang.txt", lambda v: v in ELEMENTS)
     usable = read_map("usable.txt", lambda v: v in SEXES)
+    second = read_map("second.txt", lambda v: v in ("男", "女", "男女"))
     popular = read_chars("popular.txt")
     known = read_map("known_strokes.txt", lambda v: v.isdigit())
 
@@ -227,13 +230,20 @@ def build(unihan):
     charset = set(chars)
     for name, keys in (("ft.txt", ft_review), ("strokes.txt", strokes),
                        ("wuhang.txt", wuhang_review), ("usable.txt", usable),
-                       ("popular.txt", popular), ("known_strokes.txt", known)):
+                       ("popular.txt", popular), ("known_strokes.txt", known),
+                       ("second.txt", second)):
         for c in keys:
             if c not in charset:
                 fail("%s: %s is not a row of the dictionary" % (name, c))
     for c in popular:
         if c not in usable:
             fail("popular.txt: %s is not in usable.txt" % c)
+    for c, sexes in second.items():
+        if c not in usable:
+            fail("second.txt: %s is not in usable.txt" % c)
+        if any(SEXES[usable[c]][i] == 0 and sex in sexes for i, sex in enumerate("男女")):
+            fail("second.txt: %s may not end a %s name, its sex reading is %s"
+                 % (c, sexes, usable[c]))
 
     rows = {}
     for c in chars:
@@ -269,7 +279,7 @@ def build(unihan):
             wuhang = sound_element(reading[0])
 
         xb = usable.get(c, "0")
-        nan, nv = SEXES[xb]
+        nan, nv = (int("男" in second.get(c, "")), int("女" in second.get(c, "")))
         rows[c] = {"gb": c in gbset, "zi": c, "ft": ft, "bh": bh, "wuhang": wuhang, "nan": nan,
                    "nv": nv, "xb": xb, "Aflag": None if c in usable else "1"}
 
@@ -348,8 +358,8 @@ def validate(rows):
             fail("%s: px %d" % (c, r["px"]))
         if i > 1 and r["px"] < rows[i - 2]["px"]:
             fail("%s: px falls against the id order" % c)
-        if (r["nan"], r["nv"]) != SEXES[r["xb"]]:
-            fail("%s: nan/nv do not match xb %r" % (c, r["xb"]))
+        if r["nan"] > SEXES[r["xb"]][0] or r["nv"] > SEXES[r["xb"]][1]:
+            fail("%s: nan/nv give it to a sex that xb %r does not" % (c, r["xb"]))
         for key in ("zi", "ft", "wuhang", "xb"):
             r[key].encode("gbk")
 
