@@ -138,8 +138,7 @@ def fetch_package(folder):
 
 
 def read_package(tgz):
-    """The texts of each work (a list: one text per file, in reading order) and
-    the licence text: ({work: [text, ...]}, licence)."""
+    """The texts of each work, one per file in reading order: {work: [text, ...]}."""
     with open(tgz, "rb") as f:
         sha1 = hashlib.sha1(f.read()).hexdigest()
     if sha1 != PACKAGE_SHA1:
@@ -157,7 +156,7 @@ def read_package(tgz):
         licence = tar.extractfile(LICENSE).read().decode("utf-8")
     if "MIT License" not in licence:
         fail(f"{tgz}: the licence is no longer MIT; check it before using the texts")
-    return texts, licence
+    return texts
 
 
 def members_of(pattern, names):
@@ -228,7 +227,7 @@ def tang_title(title):
             break
         title = shorter
     parts = title.split()
-    return "·".join(("其" + p if re.fullmatch("[一二三四五六七八九十百]+", p) and i else p)
+    return "·".join(("其" + p if re.fullmatch("[一二三四五六七八九十百○]+", p) and i else p)
                     for i, p in enumerate(parts))
 
 
@@ -386,11 +385,14 @@ def render(line_rows, name_rows):
     return lines, names
 
 
-def write_atomic(path, text):
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    os.replace(tmp, path)
+def write_atomic(files):
+    """Writes every (path, text) to a temporary file first, then puts them all in
+    place: a failed write leaves the files as they were."""
+    for path, text in files:
+        with open(path + ".tmp", "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    for path, _ in files:
+        os.replace(path + ".tmp", path)
 
 
 def main():
@@ -404,7 +406,7 @@ def main():
         usable = read_usable(args.word)
         with tempfile.TemporaryDirectory(prefix="mirevo-source-") as folder:
             tgz = args.package or fetch_package(folder)
-            package, _ = read_package(tgz)
+            package = read_package(tgz)
         line_rows, name_rows, skipped = build(package, usable)
         lines_text, names_text = render(line_rows, name_rows)
     except DataError as e:
@@ -428,8 +430,7 @@ def main():
             print(f"make_source: {os.path.relpath(p, REFDATA)} is out of date", file=sys.stderr)
         return 1 if stale else 0
     if not args.stats:
-        write_atomic(OUT_LINES, lines_text)
-        write_atomic(OUT_NAMES, names_text)
+        write_atomic([(OUT_LINES, lines_text), (OUT_NAMES, names_text)])
         print(f"wrote {len(line_rows)} lines and {len(name_rows)} names")
     return 0
 
