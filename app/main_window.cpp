@@ -283,7 +283,8 @@ void TFrmZiveda::BuildControls() {
   c_.Progress->setStyleSheet(QStringLiteral("color: rgb(120,60,0);"));
   c_.CBchuchu = new QCheckBox(QStringLiteral("只取有出处的名字"), this);
   c_.CBchuchu->setObjectName(QStringLiteral("CBchuchu"));
-  c_.CBchuchu->setToolTip(QStringLiteral("只列出名字出自《诗经》《楚辞》《唐诗三百首》《宋词三百首》《千家诗》的名字"));
+  c_.CBchuchu->setToolTip(
+      QStringLiteral("只列出名字出自《诗经》《楚辞》《唐诗三百首》《宋词三百首》《千家诗》《全唐诗》《全宋词》的名字"));
   c_.CBchuchu->setGeometry(640, 173, 150, 20);
 
   // The element filter boxes lie below the visible area; nothing checks them.

@@ -1,6 +1,6 @@
 // The classical source of a given name: the best line of 诗经, 楚辞, 唐诗三百首,
-// 宋词三百首 or 千家诗 in which its characters stand, in this order, between two
-// punctuation marks (tables source_name and source_line of Dazezed.dll).
+// 宋词三百首, 千家诗, 全唐诗 or 全宋词 in which its characters stand, in this order,
+// between two punctuation marks (tables source_name and source_line of Dazezed.dll).
 #pragma once
 
 #include <optional>
@@ -13,7 +13,7 @@ namespace mirevo {
 
 struct NameSource {
   Gbk line;    // the sentence, with its punctuation: 窈窕淑女，君子好逑。
-  Gbk work;    // 诗经, 楚辞, 唐诗三百首, 宋词三百首 or 千家诗
+  Gbk work;    // 诗经, 楚辞, 唐诗三百首, 宋词三百首, 千家诗, 全唐诗 or 全宋词
   Gbk title;   // 关雎, 九歌·山鬼
   Gbk author;  // the poet, or for 诗经 the section (国风·周南)
   friend bool operator==(const NameSource&, const NameSource&) = default;

@@ -33,7 +33,7 @@ CREATE INDEX zh_combo ON zh (bh11, bh12, bh21, bh22);
 CREATE TABLE source_line (
   id     INTEGER PRIMARY KEY,
   line   TEXT NOT NULL,      -- the sentence, with its punctuation
-  work   TEXT NOT NULL,      -- 诗经, 楚辞, 唐诗三百首, 宋词三百首 or 千家诗
+  work   TEXT NOT NULL,      -- 诗经, 楚辞, 唐诗三百首, 宋词三百首, 千家诗, 全唐诗 or 全宋词
   title  TEXT NOT NULL,
   author TEXT NOT NULL       -- the poet, or the section of 诗经
 );

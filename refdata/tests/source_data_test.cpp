@@ -21,7 +21,7 @@ TEST_F(SourceData, EveryNameStandsInItsLineInOrder) {
                                                             "left join source_line l on l.id = n.line"));
   // Only the usable name characters make names: a few thousand pairs.
   ASSERT_GT(r.RowCount(), 2000);
-  const std::set<std::string> works = {"诗经", "楚辞", "唐诗三百首", "宋词三百首", "千家诗"};
+  const std::set<std::string> works = {"诗经", "楚辞", "唐诗三百首", "宋词三百首", "千家诗", "全唐诗", "全宋词"};
   int singles = 0, faults = 0;
   for (int i = 0; i < r.RowCount() && faults < 10; ++i) {
     const Gbk given = r.Text(i, 0), line = r.Text(i, 1);
@@ -39,13 +39,15 @@ TEST_F(SourceData, WellKnownNames) {
       {"清扬", "有美一人，【清扬】婉兮。——《诗经·国风·郑风·野有蔓草》"},
       {"静姝", "【静】女其【姝】，俟我于城隅。——《诗经·国风·邶风·静女》"},
       {"依依", "昔我往矣，杨柳【依依】。——《诗经·小雅·鹿鸣之什·采薇》"},
+      // Names no anthology holds come from the complete collections.
+      {"扬清", "【扬清】歌，发皓齿，北方佳人东邻子。——《全唐诗·舞曲歌辞·白纻辞三首·其一》李白"},
   };
   for (const auto& [given, text] : cases) {
     const auto source = NameSourceOf(Gbk::FromUtf8(given));
     ASSERT_TRUE(source) << given;
     EXPECT_EQ(SourceText(*source, Gbk::FromUtf8(given)).ToUtf8(), text);
   }
-  EXPECT_FALSE(NameSourceOf(Gbk::FromUtf8("扬清")));
+  EXPECT_FALSE(NameSourceOf(Gbk::FromUtf8("姝静")));  // the order of the characters counts
 }
 
 }  // namespace

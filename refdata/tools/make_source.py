@@ -13,15 +13,18 @@ With --check it writes nothing and exits 1 when the committed files differ from
 what the sources give; --stats prints the counts quoted in
 refdata/docs/sources.md.  The rules, in short:
 
-  works     诗经 and 楚辞 (rank 0), 唐诗三百首 (1), 宋词三百首 (2), 千家诗 (3)
+  works     诗经 and 楚辞 (rank 0), 唐诗三百首 (1), 宋词三百首 (2), 千家诗 (3),
+            全唐诗 (4), 全宋词 (5)
   sentence  a line of a work up to 。！？； with the editors' notes "(… 一作 …)"
             removed; it is what the program shows
   clause    a piece of a sentence between two punctuation marks
   names     every ordered pair of usable characters standing in one clause (the
             first before the second; a character twice in a clause gives the
             doubled name), and every usable character alone
-  best      for each name the clause of the lowest rank, then the shortest
-            clause, then the shortest sentence, then the first in reading order
+  best      for each name the clause of the lowest rank, then (in 全唐诗 and
+            全宋词) a poet who also stands in 唐诗三百首, 宋词三百首 or 千家诗,
+            then the shortest clause, then the shortest sentence, then the first
+            in reading order
 
 The output is deterministic: the same package, dictionary and OpenCC data give
 the same files, byte for byte.  The tool never writes a partial file.
@@ -47,20 +50,40 @@ OUT_NAMES = os.path.join(REFDATA, "Dazezed", "source_name.tsv")
 PACKAGE = "chinese-poetry@2.0.1"
 PACKAGE_SHA1 = "b6e7e60d0accac7c723d066a5c360549aab8299d"   # as npm reports it
 
-# The works in reading order: (work, rank, file inside the package).
+# The works in reading order: (work, rank, file inside the package).  "{}" in a
+# file stands for the number of each file of a work split into many (poet.tang.0,
+# poet.tang.1000, ...), read in the order of the numbers; a file whose part is not
+# a number (ci.song.2019y, a later supplement) comes after them.
 WORKS = [
     ("诗经", 0, "package/dist/shijing/shijing.json"),
     ("楚辞", 0, "package/dist/chuci/chuci.json"),
     ("唐诗三百首", 1, "package/dist/mengxue/tangshisanbaishou.json"),
     ("宋词三百首", 2, "package/dist/songci/宋词三百首.json"),
     ("千家诗", 3, "package/dist/mengxue/qianjiashi.json"),
+    ("全唐诗", 4, "package/dist/quantangshi/poet.tang.{}.json"),
+    ("全宋词", 5, "package/dist/songci/ci.song.{}.json"),
 ]
 LICENSE = "package/LICENSE"
+
+# In the complete collections, poets who also stand in one of these anthologies
+# come first among lines of the same rank: a simple mark of a better known poet.
+# The names the package gives anonymous poems (无名氏, 佚名, ...) never count.
+ANTHOLOGIES = ("唐诗三百首", "宋词三百首", "千家诗")
+COMPLETE = ("全唐诗", "全宋词")
+ANONYMOUS = ("无名氏", "佚名", "不详", "缺名", "")
 
 SENTENCE_END = "。！？；!?;"
 # Editors' notes such as "(明年 一作：年年)", also when a line break or the end of
 # the poem cuts them off.
 NOTE = re.compile(r"[(（][^()（）]*(?:[)）]|$)", re.S)
+# Damaged or edited text in the complete collections: missing characters (□ ●),
+# characters made of parts ({山/淪}), variant readings ([是]〖時〗) and the quoted
+# prose of editors' notes (「」『』〈〉).  Sentences and titles holding it are left
+# out.  (The anthologies have one such line, in 楚辞, which stays as it is.)
+DAMAGED = re.compile(r"[□●{}\[\]〖〗「」『』〈〉]")
+# The supplements at the end of 全唐诗 carry their editors' prose as poems of
+# these titles; they are left out.
+FOREWORDS = ("前言", "后记", "自序")
 
 
 class DataError(Exception):
@@ -115,21 +138,36 @@ def fetch_package(folder):
 
 
 def read_package(tgz):
-    """The JSON of the five works and the licence text, by member name."""
+    """The texts of each work, one per file in reading order: {work: [text, ...]}."""
     with open(tgz, "rb") as f:
         sha1 = hashlib.sha1(f.read()).hexdigest()
     if sha1 != PACKAGE_SHA1:
         fail(f"{tgz}: sha1 {sha1}, expected {PACKAGE_SHA1} ({PACKAGE})")
-    out = {}
     with tarfile.open(tgz, "r:gz") as tar:
-        for member in [w[2] for w in WORKS] + [LICENSE]:
-            try:
-                out[member] = tar.extractfile(member).read().decode("utf-8")
-            except KeyError:
-                fail(f"{tgz}: no {member}; has the package's layout changed?")
-    if "MIT License" not in out[LICENSE]:
+        names = tar.getnames()
+        texts = {}
+        for work, _, pattern in WORKS:
+            members = members_of(pattern, names)
+            if not members:
+                fail(f"{tgz}: no {pattern}; has the package's layout changed?")
+            texts[work] = [tar.extractfile(m).read().decode("utf-8") for m in members]
+        if LICENSE not in names:
+            fail(f"{tgz}: no {LICENSE}; has the package's layout changed?")
+        licence = tar.extractfile(LICENSE).read().decode("utf-8")
+    if "MIT License" not in licence:
         fail(f"{tgz}: the licence is no longer MIT; check it before using the texts")
-    return out
+    return texts
+
+
+def members_of(pattern, names):
+    """The members a file of WORKS stands for, in reading order."""
+    if "{}" not in pattern:
+        return [pattern] if pattern in names else []
+    head, tail = pattern.split("{}")
+    found = re.compile(re.escape(head) + r"([0-9a-z]+)" + re.escape(tail))
+    parts = [m.group(1) for m in map(found.fullmatch, names) if m]
+    parts.sort(key=lambda p: (0, int(p), "") if p.isdigit() else (1, 0, p))
+    return [head + p + tail for p in parts]
 
 
 # ---- poems -----------------------------------------------------------------------
@@ -159,15 +197,38 @@ def poems_of(work, text):
                 for part in p["paragraphs"]:
                     if isinstance(part, dict):
                         poems.append((f'{p["chapter"]}·{part["subchapter"]}', author, part["paragraphs"]))
-    elif work == "宋词三百首":
+    elif work in ("宋词三百首", "全宋词"):
         for p in data:
             poems.append((p["rhythmic"], p["author"], p["paragraphs"]))
+    elif work == "全唐诗":
+        for p in data:
+            poems.append((tang_title(p["title"]), p["author"], p["paragraphs"]))
     else:
         fail(f"unknown work {work}")
     for title, author, paragraphs in poems:
-        if not title or not isinstance(paragraphs, list) or not all(isinstance(x, str) for x in paragraphs):
+        if not isinstance(paragraphs, list) or not all(isinstance(x, str) for x in paragraphs):
+            fail(f"{work}: a poem whose lines are not a list of texts; has the layout changed?")
+        if (not title or not paragraphs) and work not in COMPLETE:
             fail(f"{work}: a poem without title or lines; has the layout changed?")
-    return poems
+    # The complete collections hold some entries with no title left (a title that
+    # was only an editors' note) or no lines; they are left out.
+    return [p for p in poems if p[0] and p[2]]
+
+
+def tang_title(title):
+    """A title of 全唐诗 as the anthologies write it: the notes of the editors
+    left out and the parts joined with a middle dot, a numbered part with 其
+    (寓言二首 一 -> 寓言二首·其一)."""
+    title = title.split("\t")[0]
+    title = re.sub(r"〖[^〖〗]*〗", "", title)
+    while True:
+        shorter = re.sub(r"[(（][^()（）]*[)）]", "", title)
+        if shorter == title:
+            break
+        title = shorter
+    parts = title.split()
+    return "·".join(("其" + p if re.fullmatch("[一二三四五六七八九十百○]+", p) and i else p)
+                    for i, p in enumerate(parts))
 
 
 def to_simplified(texts):
@@ -245,9 +306,10 @@ def build(package, usable):
 def simplified_poems(package):
     """[work, rank, title, author, paragraphs] of every poem, in simplified characters."""
     poems = []
-    for work, rank, member in WORKS:
-        for title, author, paragraphs in poems_of(work, package[member]):
-            poems.append([work, rank, title, author, paragraphs])
+    for work, rank, _ in WORKS:
+        for text in package[work]:
+            for title, author, paragraphs in poems_of(work, text):
+                poems.append([work, rank, title, author, paragraphs])
 
     # One conversion for every text: titles, authors and lines.
     texts = []
@@ -264,14 +326,20 @@ def simplified_poems(package):
 
 def choose(poems, usable_set):
     """The best line of each name: (line rows, name rows, sentences left out)."""
+    known = {author for work, _, _, author, _ in poems if work in ANTHOLOGIES} - set(ANONYMOUS)
     skipped = 0
-    best = {}        # name -> (rank, clause length, sentence length, order, line key)
+    best = {}        # name -> (rank, lesser poet, clause length, sentence length, order, line key)
     order = 0
     for work, rank, title, author, paragraphs in poems:
+        if work in COMPLETE and (title in FOREWORDS or not gbk_ok(title + author)
+                                 or DAMAGED.search(title + author)):
+            skipped += len(sentences_of(paragraphs))
+            continue
         if not gbk_ok(title + author):
             fail(f"{work} {title}: title or author cannot be written in GBK")
+        lesser = 1 if work in COMPLETE and author not in known else 0
         for sentence in sentences_of(paragraphs):
-            if not gbk_ok(sentence):
+            if not gbk_ok(sentence) or (work in COMPLETE and DAMAGED.search(sentence)):
                 skipped += 1
                 continue
             key = (sentence, work, title, author)
@@ -282,19 +350,19 @@ def choose(poems, usable_set):
                 for i, first in enumerate(chars):
                     for second in chars[i + 1:]:
                         names.add(first + second)
-                weight = (rank, len(clause), len(sentence), order)
+                weight = (rank, lesser, len(clause), len(sentence), order)
                 for name in names:
-                    if name not in best or weight < best[name][:4]:
+                    if name not in best or weight < best[name][:5]:
                         best[name] = weight + (key,)
 
     # Number the lines that some name uses, in reading order.
     used = {}
     for name, entry in best.items():
-        used[entry[4]] = min(used.get(entry[4], entry[3]), entry[3])
+        used[entry[5]] = min(used.get(entry[5], entry[4]), entry[4])
     numbered = sorted(used, key=lambda k: used[k])
     ids = {key: i + 1 for i, key in enumerate(numbered)}
     line_rows = [(ids[k],) + k for k in numbered]
-    name_rows = sorted((name, ids[entry[4]]) for name, entry in best.items())
+    name_rows = sorted((name, ids[entry[5]]) for name, entry in best.items())
     return line_rows, name_rows, skipped
 
 
@@ -317,11 +385,14 @@ def render(line_rows, name_rows):
     return lines, names
 
 
-def write_atomic(path, text):
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    os.replace(tmp, path)
+def write_atomic(files):
+    """Writes every (path, text) to a temporary file first, then puts them all in
+    place: a failed write leaves the files as they were."""
+    for path, text in files:
+        with open(path + ".tmp", "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    for path, _ in files:
+        os.replace(path + ".tmp", path)
 
 
 def main():
@@ -351,7 +422,7 @@ def main():
         print(f"usable characters: {len(usable)}, with a line of their own: {len(covered)}")
         print(f"names: {len(name_rows)} ({singles} of one character, {len(name_rows) - singles} of two)")
         print(f"lines: {len(line_rows)} (" + ", ".join(f"{w} {by_work.get(w, 0)}" for w, _, _ in WORKS) + ")")
-        print(f"sentences left out (not writable in GBK): {skipped}")
+        print(f"sentences left out (not writable in GBK, damaged or edited): {skipped}")
     if args.check:
         stale = [p for p, t in ((OUT_LINES, lines_text), (OUT_NAMES, names_text))
                  if not os.path.exists(p) or open(p, encoding="utf-8").read() != t]
@@ -359,8 +430,7 @@ def main():
             print(f"make_source: {os.path.relpath(p, REFDATA)} is out of date", file=sys.stderr)
         return 1 if stale else 0
     if not args.stats:
-        write_atomic(OUT_LINES, lines_text)
-        write_atomic(OUT_NAMES, names_text)
+        write_atomic([(OUT_LINES, lines_text), (OUT_NAMES, names_text)])
         print(f"wrote {len(line_rows)} lines and {len(name_rows)} names")
     return 0
 

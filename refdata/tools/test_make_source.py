@@ -2,7 +2,9 @@
 """Tests of make_source.py on a few made-up lines (no package, no network):
 python3 refdata/tools/test_make_source.py"""
 
+import json
 import os
+import shutil
 import sys
 import unittest
 
@@ -72,6 +74,123 @@ class Choose(unittest.TestCase):
             [poem("诗经", "甲", "关关雎鸠。", "窈窕淑女。", "在河之洲。", "婉兮清兮。")], USABLE)
         self.assertEqual([(r[0], r[1]) for r in line_rows], [(1, "窈窕淑女。"), (2, "婉兮清兮。")])
         self.assertEqual(name_rows, sorted(name_rows))
+
+
+class CompleteCollections(unittest.TestCase):
+    def test_anthologies_first_then_tang_then_song(self):
+        poems = [
+            poem("全宋词", "甲", "明月。", "依依。"),
+            poem("全唐诗", "乙", "一二三四明月，安依。"),
+            poem("千家诗", "丙", "一二三四五六明月。"),
+        ]
+        found = names(poems)
+        self.assertEqual(found["明月"], ("一二三四五六明月。", "千家诗"))
+        self.assertEqual(found["安依"], ("一二三四明月，安依。", "全唐诗"))
+        self.assertEqual(found["依依"], ("依依。", "全宋词"))   # only there
+        self.assertEqual(names(poems[:2])["明月"], ("一二三四明月，安依。", "全唐诗"))
+
+    def test_poets_of_the_anthologies_first_within_a_complete_collection(self):
+        poems = [
+            poem("唐诗三百首", "甲", "关关。", author="李白"),
+            poem("宋词三百首", "乙", "关关。", author="无名氏"),
+            poem("全唐诗", "丙", "明月。", "淑女。", author="某"),
+            poem("全唐诗", "丁", "一二三明月。", author="李白"),
+            poem("全唐诗", "戊", "一二三淑女。", author="无名氏"),
+        ]
+        found = names(poems)
+        self.assertEqual(found["明月"], ("一二三明月。", "全唐诗"))   # a known poet before a shorter clause
+        self.assertEqual(found["淑女"], ("淑女。", "全唐诗"))         # 无名氏 is nobody's name
+        # The poet counts only inside a rank: a lower rank still wins.
+        poems.append(poem("全宋词", "己", "明月。", author="李白"))
+        self.assertEqual(names(poems)["明月"], ("一二三明月。", "全唐诗"))
+
+    def test_damaged_or_edited_text_left_out_of_complete_collections_only(self):
+        found = names([
+            poem("全唐诗", "甲", "明月□，淑女安。", "清扬〖依〗。", "婉「明」。", "安依[月]。", "《婉〈安〉》"),
+            poem("全唐诗", "宿[是]〖時〗", "明安。"),
+            poem("全唐诗", "前言", "婉明月。", author="编者"),
+            poem("楚辞", "乙", "袭英衣兮缇[纟习]，披华裳兮清扬。"),
+        ])
+        for name in ("淑女", "明月", "婉", "依", "明安"):
+            self.assertNotIn(name, found)
+        self.assertEqual(found["清扬"], ("袭英衣兮缇[纟习]，披华裳兮清扬。", "楚辞"))
+
+    def test_tang_titles(self):
+        cases = [
+            ("寓言二首 一", "寓言二首·其一"),
+            ("兵要望江南 占怪第二十三（京本作「占怪象第十四」○四十四首） 四十一", "兵要望江南·占怪第二十三·其四十一"),
+            ("新樂府 七德舞\t美撥亂，陳王業也", "新樂府·七德舞"),
+            ("竹〖1〗", "竹"),
+            ("宿（下泐。按是詩題下似是「千」字（一作）。） 一", "宿·其一"),
+            ("诗三百三首 一三○", "诗三百三首·其一三○"),
+            ("一", "一"),
+            ("（存目）", ""),
+        ]
+        for title, expected in cases:
+            self.assertEqual(make_source.tang_title(title), expected, title)
+
+    def test_files_of_a_split_work_in_the_order_of_their_numbers(self):
+        names_in_tar = [
+            "package/dist/songci/ci.song.2019y.json",
+            "package/dist/songci/ci.song.10000.json",
+            "package/dist/songci/ci.song.2000.json",
+            "package/dist/songci/ci.song.0.json",
+            "package/dist/songci/宋词三百首.json",
+            "package/dist/songci/error/ci.song.0.json",
+        ]
+        self.assertEqual(make_source.members_of("package/dist/songci/ci.song.{}.json", names_in_tar), [
+            "package/dist/songci/ci.song.0.json",
+            "package/dist/songci/ci.song.2000.json",
+            "package/dist/songci/ci.song.10000.json",
+            "package/dist/songci/ci.song.2019y.json",
+        ])
+        self.assertEqual(make_source.members_of("package/dist/songci/宋词三百首.json", names_in_tar),
+                         ["package/dist/songci/宋词三百首.json"])
+        self.assertEqual(make_source.members_of("package/dist/x.{}.json", names_in_tar), [])
+
+
+def anthology(*poems):
+    """唐诗三百首 and 千家诗 as the package lays them out: (chapter, author, lines)."""
+    return json.dumps({"content": [{"content": [
+        {"chapter": c, "subchapter": None, "author": a, "paragraphs": list(lines)} for c, a, lines in poems]}]},
+        ensure_ascii=False)
+
+
+def listing(key, *poems):
+    """A work laid out as a list of {key, author, paragraphs}."""
+    return json.dumps([{key: t, "author": a, "paragraphs": list(lines)} for t, a, lines in poems],
+                      ensure_ascii=False)
+
+
+@unittest.skipUnless(shutil.which("opencc"), "needs the opencc command")
+class FromThePackage(unittest.TestCase):
+    def test_every_work_read_converted_and_ranked(self):
+        package = {
+            "诗经": [json.dumps([{"title": "野有蔓草", "chapter": "国风", "section": "郑风",
+                                  "content": ["有美一人，清扬婉兮。"]}], ensure_ascii=False)],
+            "楚辞": [json.dumps([{"title": "山鬼", "section": "九歌", "author": "屈原",
+                                  "content": ["被薜荔兮带女萝。"]}], ensure_ascii=False)],
+            "唐诗三百首": [anthology(("靜夜思", "李白", ["舉頭望山月，低頭思故鄉。"]))],
+            "宋词三百首": [listing("rhythmic", ("水调歌头", "苏轼", ["但愿人长久。"]))],
+            "千家诗": [anthology(("春曉", "孟浩然", ["夜來風雨聲，花落知多少。"]))],
+            "全唐诗": [
+                listing("title", ("帝京篇十首 一", "太宗皇帝", ["秦川雄帝宅，明月照安依。"]),
+                        ("（存目）", "某", ["明月。"]), ("空", "某", [])),
+                listing("title", ("秋夜 二", "李白", ["一二三明月，淑女依依。"])),
+            ],
+            "全宋词": [listing("rhythmic", ("清平乐", "某", ["明月。", "依依。", "依安。"]))],
+        }
+        line_rows, name_rows, _ = make_source.build(package, USABLE)
+        lines = {row[0]: row[1:] for row in line_rows}
+        found = {name: lines[line] for name, line in name_rows}
+        self.assertEqual(found["清扬"], ("有美一人，清扬婉兮。", "诗经", "野有蔓草", "国风·郑风"))
+        self.assertEqual(found["女"], ("被薜荔兮带女萝。", "楚辞", "九歌·山鬼", "屈原"))
+        self.assertEqual(found["月"], ("举头望山月，低头思故乡。", "唐诗三百首", "静夜思", "李白"))
+        # 李白 stands in 唐诗三百首: his longer clause comes before 太宗皇帝's.
+        self.assertEqual(found["明月"], ("一二三明月，淑女依依。", "全唐诗", "秋夜·其二", "李白"))
+        self.assertEqual(found["安依"], ("秦川雄帝宅，明月照安依。", "全唐诗", "帝京篇十首·其一", "太宗皇帝"))
+        self.assertEqual(found["依安"], ("依安。", "全宋词", "清平乐", "某"))
+        self.assertEqual(make_source.build(package, USABLE), (line_rows, name_rows, 0))
 
 
 class Marks(unittest.TestCase):
