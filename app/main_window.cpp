@@ -24,6 +24,7 @@
 
 #include "analysis/ui/analysis_window.h"
 #include "app/picture_button.h"
+#include "app/workbench_values.h"
 #include "calendar/ui/calendar_window.h"
 #include "chart/ui/chart_action.h"
 #include "naming/ui/naming_workbench.h"
@@ -133,7 +134,11 @@ TFrmZiveda::~TFrmZiveda() {
 void TFrmZiveda::FormCreate() {
   db_ = std::make_unique<NamingDatabase>();
   if (!db_->connection.ok()) ShowErrorBox(this, ToQString(db_->connection.open_error()));
-  naming_ = new NamingWorkbench(this, c_, *db_);
+  NamingWorkbench::Reading reading;
+  reading.inputs = [this] { return WorkbenchInputsOf(this, c_); };
+  reading.analysis = [this] { return HandOverFromWorkbench(c_); };
+  naming_ = new NamingWorkbench(this, c_, *db_, std::move(reading));
+  naming_->SetAnalysisOpener(&OpenNameAnalysis);
   connect(naming_, &NamingWorkbench::ShortlistRequested, this, [this](const QStringList& names) {
     shortlist()->AddListedNames(names);
     OpenShortlist();
@@ -150,6 +155,7 @@ ShortlistWindow* TFrmZiveda::shortlist() {
     workbench.birth = [this] { return BirthFromWorkbench(c_); };
     workbench.analysis = [this](const QString& given) { return HandOverFromWorkbench(c_, given); };
     shortlist_ = new ShortlistWindow(std::move(workbench), this);
+    shortlist_->SetAnalysisOpener(&OpenNameAnalysis);
     for (QComboBox* cb : {c_.ComDate, c_.SYear, c_.SMonth, c_.Sday, c_.Shour, c_.CBFen, c_.CBsex})
       connect(cb, &QComboBox::currentTextChanged, shortlist_, &ShortlistWindow::BirthChanged);
   }
@@ -335,8 +341,11 @@ void TFrmZiveda::BuildPictureButtons() {
   }
   connect(picture("Image4"), &PictureButton::clicked, this, &TFrmZiveda::MinimiseApplication);
   connect(picture("Image5"), &PictureButton::clicked, this, [this] { close(); });
-  connect(picture("Image2"), &PictureButton::clicked, this,
-          [this] { PrintChart(this, TextsOfWorkbench(c_), c_.REbazi, [this] { c_.Xing->setFocus(); }); });
+  connect(picture("Image2"), &PictureButton::clicked, this, [this] {
+    PrintChart(
+        this, TextsOfWorkbench(c_), c_.REbazi, [this] { c_.Xing->setFocus(); },
+        [this](const QString& text, const QString& caption) { ShowNoteText(text, caption, this); });
+  });
   connect(picture("Image6"), &PictureButton::clicked, this, &TFrmZiveda::Image6Click);
   connect(picture("Image7"), &PictureButton::clicked, this, [this] { OpenElementLookup(this, db_->plan_query); });
   connect(picture("Image8"), &PictureButton::clicked, this, [this] { ShowNote(Gbk::Ascii("XM016"), this); });

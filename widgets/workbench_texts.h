@@ -17,4 +17,10 @@ struct WorkbenchTexts {
   int calendar_index = 0;  // 0 公历, 1 农历
 };
 
+// What the analysis window is handed: the workbench's texts as its controls show
+// them, with the surname and the sex trimmed, and the given name.
+struct AnalysisHandOver : WorkbenchTexts {
+  QString given;  // empty when none
+};
+
 }  // namespace mirevo

@@ -20,12 +20,6 @@ namespace mirevo {
 
 class ByteLimitedEdit;
 
-// What the workbench hands over: its texts as its controls show them, with the
-// surname and the sex trimmed, and the given name.
-struct AnalysisHandOver : WorkbenchTexts {
-  QString given;  // empty when none
-};
-
 // Opens the analysis window modally with these inputs; returns when it closes.
 void OpenNameAnalysis(QWidget* parent, const AnalysisHandOver& inputs);
 

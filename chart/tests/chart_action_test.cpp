@@ -66,12 +66,15 @@ struct Workbench {
     c.Shour->setEditText(hour);
     c.CBFen->setEditText(minute);
   }
-  // The chart picture button: the controls read into values and handed over.
+  // The chart picture button: the controls read into values and handed over,
+  // with the note window to show the chart in.
   void PressChart() {
     const WorkbenchTexts texts{c.Xing->text(),          c.CBsex->currentText(),   c.SYear->currentText(),
                                c.SMonth->currentText(), c.Sday->currentText(),    c.Shour->currentText(),
                                c.CBFen->currentText(),  c.ComDate->currentIndex()};
-    PrintChart(&window, texts, c.REbazi, [this] { c.Xing->setFocus(); });
+    PrintChart(
+        &window, texts, c.REbazi, [this] { c.Xing->setFocus(); },
+        [this](const QString& text, const QString& caption) { ShowNoteText(text, caption, &window); });
   }
   QWidget window;
   Controls c;

@@ -4,7 +4,6 @@
 
 #include "chart/core/chart_report.h"
 #include "data/core/refdb.h"
-#include "readings/ui/note_window.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
 
@@ -33,7 +32,7 @@ std::optional<ChartRequest> ReadRequest(QWidget* window, const WorkbenchTexts& c
 }  // namespace
 
 void PrintChart(QWidget* window, const WorkbenchTexts& inputs, QTextEdit* REbazi,
-                const std::function<void()>& focus_surname) {
+                const std::function<void()>& focus_surname, const TextNoteOpener& show_note) {
   const std::optional<ChartRequest> request = ReadRequest(window, inputs);
   if (!request) return;
   ChartReport report;
@@ -54,8 +53,8 @@ void PrintChart(QWidget* window, const WorkbenchTexts& inputs, QTextEdit* REbazi
     case ChartReport::kComplete: break;
   }
   REbazi->setPlainText(ToQStringList(report.lines).join(QLatin1Char('\n')));
-  if (report.outcome == ChartReport::kComplete)
-    ShowNoteText(REbazi->toPlainText(), ToQString(ChartNoteCaption()), window);
+  if (report.outcome == ChartReport::kComplete && show_note)
+    show_note(REbazi->toPlainText(), ToQString(ChartNoteCaption()));
 }
 
 }  // namespace mirevo

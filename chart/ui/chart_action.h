@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "widgets/window_openers.h"
 #include "widgets/workbench_texts.h"
 
 class QTextEdit;
@@ -11,10 +12,10 @@ class QWidget;
 
 namespace mirevo {
 
-// Charts the inputs into `REbazi` (the workbench's hidden pane) and shows it in a
-// new note window. A refused input is said in the information box, and
-// `focus_surname` runs when the surname is the input to correct.
+// Charts the inputs into `REbazi` (the workbench's hidden pane) and shows it with
+// `show_note` (a new note window). A refused input is said in the information
+// box, and `focus_surname` runs when the surname is the input to correct.
 void PrintChart(QWidget* window, const WorkbenchTexts& inputs, QTextEdit* REbazi,
-                const std::function<void()>& focus_surname);
+                const std::function<void()>& focus_surname, const TextNoteOpener& show_note);
 
 }  // namespace mirevo

@@ -1,10 +1,30 @@
 // A small naming database for tests: a few characters with known counts and a
-// few stroke combinations.
+// few stroke combinations; and the helpers that compare what is asked of it.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "base/gbk.h"
+#include "base/workbench_inputs.h"
 
 namespace mirevo::testing {
+
+// Each line as UTF-8, for comparing with literals.
+inline std::vector<std::string> Utf8(const std::vector<Gbk>& lines) {
+  std::vector<std::string> out;
+  for (const Gbk& l : lines) out.push_back(l.ToUtf8());
+  return out;
+}
+
+// The element boxes checked for the elements named in `utf8`, such as "木火".
+inline ElementSet Elements(const char* utf8) {
+  const Gbk chosen = Gbk::FromUtf8(utf8);
+  const char* names[5] = {"金", "木", "水", "火", "土"};
+  ElementSet set{};
+  for (std::size_t i = 0; i < 5; ++i) set[i] = chosen.Contains(Gbk::FromUtf8(names[i]));
+  return set;
+}
 
 inline const char* kWordSchema =
     "CREATE TABLE word (id INTEGER, zi TEXT, ft TEXT, bh INTEGER, wuhang TEXT, px INTEGER, nan INTEGER,"

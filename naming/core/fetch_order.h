@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "naming/core/candidate_query.h"
+#include "data/core/naming_queries.h"
 
 namespace mirevo {
 

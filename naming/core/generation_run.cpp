@@ -1,5 +1,6 @@
 #include "naming/core/generation_run.h"
 
+#include "data/core/naming_queries.h"
 #include "naming/core/candidate_query.h"
 #include "naming/core/fetch_order.h"
 #include "naming/core/stroke_plans.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/gbk.h"
+#include "base/workbench_inputs.h"
 #include "data/core/refdb.h"
-#include "naming/core/workbench_inputs.h"
 
 namespace mirevo {
 

@@ -14,51 +14,6 @@ namespace {
 
 Gbk G(const char* utf8) { return Gbk::FromUtf8(utf8); }
 
-ElementSet Elements(const char* utf8) {
-  const Gbk chosen = G(utf8);
-  const char* names[5] = {"金", "木", "水", "火", "土"};
-  ElementSet set{};
-  for (int i = 0; i < 5; ++i) set[i] = chosen.Contains(G(names[i]));
-  return set;
-}
-
-TEST(ElementFilter, PiecesJoinedAsTheBoxesAreChecked) {
-  struct Case {
-    const char* boxes;
-    const char* filter;
-  };
-  const Case cases[] = {
-      {"", ""},
-      {"金木水火土", ""},
-      {"金", " and wuhang = '金' "},
-      {"土", " and wuhang = '土' "},
-      // The joined pieces end in "or", which is cut, leaving two blanks before ")".
-      {"金木", " and ( wuhang = '金' or  wuhang = '木'  ) "},
-      // Ending with the 土 piece, nothing is cut.
-      {"金土", " and ( wuhang = '金' or  wuhang = '土' ) "},
-      {"木水火", " and ( wuhang = '木' or  wuhang = '水' or  wuhang = '火'  ) "},
-      {"木水火土", " and ( wuhang = '木' or  wuhang = '水' or  wuhang = '火' or  wuhang = '土' ) "},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ElementFilter(Elements(c.boxes)).ToUtf8(), c.filter) << c.boxes;
-}
-
-TEST(SexFilter, FreePairsKeepSexlessCharactersForGirlsOnly) {
-  WorkbenchInputs in;
-  EXPECT_EQ(SexFilter(in).ToUtf8(), " and (xb = '男' or nan = 1 or xb = '1') ");
-  in.male = false;
-  EXPECT_EQ(SexFilter(in).ToUtf8(), " and (xb = '女' or nv = 1 or xb = '1' or xb = '0') ");
-  for (bool single : {true, false}) {
-    in = WorkbenchInputs();
-    in.single_given = single;
-    in.fixed_wanted = !single;
-    EXPECT_EQ(SexFilter(in).ToUtf8(), " and (xb = '男' or nan = 1 or xb = '0' or xb = '1') ");
-    in.male = false;
-    EXPECT_EQ(SexFilter(in).ToUtf8(), " and (xb = '女' or nv = 1 or xb = '0' or xb = '1') ");
-  }
-  EXPECT_EQ(SecondCharacterMark(true).ToUtf8(), " and nan = 1 ");
-  EXPECT_EQ(SecondCharacterMark(false).ToUtf8(), " and nv = 1 ");
-}
-
 TEST(ParsePlanEntry, StrokesAndScoreText) {
   struct Case {
     const char* entry;
@@ -74,42 +29,6 @@ TEST(ParsePlanEntry, StrokesAndScoreText) {
   for (const char* bad : {"电脑全自动", "7|a-9(95分)", "7|16-x(95分)", "7|16(95分)"})
     EXPECT_THROW(ParsePlanEntry(G(bad), true), ConversionError) << bad;
   EXPECT_THROW(ParsePlanEntry(G("7|x(95分)"), false), ConversionError);
-}
-
-TEST(BuildCandidateQuery, SinglePlanText) {
-  WorkbenchInputs in;
-  in.surname = G("张");
-  const Gbk f = G(" and (xb = '男' or nan = 1 or xb = '1') ");
-  const Gbk expected =
-      G("select mz from (select '张' || a.zi || b.zi || '(95分)' as mz,(a.px + b.px + a.id) as px,"
-        "a.nan + b.nan as you,a.wuhang as wuhang1,b.wuhang as wuhang2  from (") +
-      G("select zi,px + 551 as px,id,nan,nv,wuhang from word where 1 = 1 and Aflag is null ") + f +
-      G(" and bh = 16) a , (select zi,px + 5000 as px,id,nan,nv,wuhang from word where 1 = 1 and Aflag is null ") + f +
-      G(" and nan = 1  and bh = 9) b) p where you > 0 order by px");
-  EXPECT_EQ(BuildCandidateQuery(in, QueryMode::kSinglePlan, {{16, 9, G("(95分)")}}).ToUtf8(), expected.ToUtf8());
-
-  in.single_given = true;
-  const Gbk wide = G(" and (xb = '男' or nan = 1 or xb = '0' or xb = '1') ");
-  EXPECT_EQ(BuildCandidateQuery(in, QueryMode::kSinglePlan, {{16, 0, G("(95分)")}}).ToUtf8(),
-            (G("select mz from (select '张' || a.zi || '(95分)'  as mz,(a.px + a.id) as px,1 as you,"
-               "a.wuhang as wuhang1 from (select zi,px + 551 as px,id,nan,nv,wuhang from word where 1 = 1 and "
-               "Aflag is null ") +
-             wide + G(" and bh = 16) a ) p order by px"))
-                .ToUtf8());
-}
-
-TEST(BuildCandidateQuery, BatchTextJoinsSelectsWithUnionLines) {
-  WorkbenchInputs in;
-  in.surname = G("张");
-  in.male = false;
-  const Gbk sql = BuildCandidateQuery(in, QueryMode::kPlanBatch, {{8, 9, G("(90分)")}, {6, 8, G("(80分)")}});
-  const std::string text = sql.ToUtf8();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
-  EXPECT_NE(text.find("\n union \n"), std::string::npos);
-  EXPECT_NE(text.find("px + 1000 as px"), std::string::npos);
-  EXPECT_NE(text.find("px + 5001 as px"), std::string::npos);
-  EXPECT_NE(text.find("(a.px + b.px) as px,a.nv + b.nv as you"), std::string::npos);
-  EXPECT_TRUE(text.ends_with(") p where you > 0 order by px"));
 }
 
 // The queries run on a small dictionary and yield the expected names in order.
@@ -151,9 +70,9 @@ TEST_F(CandidateRows, OneCharacterNames) {
 }
 
 TEST_F(CandidateRows, ElementFilter) {
-  in_.elements = Elements("木");
+  in_.elements = testing::Elements("木");
   EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), V{});
-  in_.elements = Elements("木火");
+  in_.elements = testing::Elements("木火");
   EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), V{"张明亮(90分)"});
 }
 

@@ -382,8 +382,8 @@ class NamingWorkbenchTest : public QObject {
 
   void doubleClickOpensTheAnalysisWithTheGivenName() {
     QList<AnalysisHandOver> opened;
-    NamingWorkbench::SetAnalysisOpener([&](QWidget*, const AnalysisHandOver& h) { opened << h; });
     TFrmZiveda w;
+    w.naming()->SetAnalysisOpener([&](QWidget*, const AnalysisHandOver& h) { opened << h; });
     w.show();
     WorkbenchControls& c = w.controls();
     auto doubleClick = [&](int row) {
@@ -414,7 +414,6 @@ class NamingWorkbenchTest : public QObject {
     Run(w);
     QTest::mouseDClick(c.ListBox1->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
     QCOMPARE(opened.size(), 1);
-    NamingWorkbench::SetAnalysisOpener([](QWidget* p, const AnalysisHandOver& h) { OpenNameAnalysis(p, h); });
   }
 
   void oddSurnamesRunWithoutHarm() {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "data/core/naming_queries.h"
 #include "data/tests/source_fixture.h"
-#include "naming/core/candidate_query.h"
 #include "naming/tests/naming_fixture.h"
 #include "tests/support/fixture_db.h"
 

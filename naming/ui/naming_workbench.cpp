@@ -35,13 +35,6 @@ constexpr std::size_t kMaxFlushLines = 2000;
 constexpr qint64 kProgressMs = 100;
 constexpr int kStopButtonPauseMs = 2000;
 
-NamingWorkbench::AnalysisOpener& Opener() {
-  static NamingWorkbench::AnalysisOpener opener = [](QWidget* parent, const AnalysisHandOver& h) {
-    OpenNameAnalysis(parent, h);
-  };
-  return opener;
-}
-
 bool IsWholeNumber(const QString& text) {
   const QByteArray ascii = text.toUtf8();
   return TryParseInt(std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size()))).has_value();
@@ -76,33 +69,13 @@ void AppendLines(QPlainTextEdit* pane, const QString& lines) {
 
 }  // namespace
 
-WorkbenchTexts TextsOfWorkbench(const WorkbenchControls& c) {
-  return WorkbenchTexts{c.Xing->text(),          c.CBsex->currentText(),   c.SYear->currentText(),
-                        c.SMonth->currentText(), c.Sday->currentText(),    c.Shour->currentText(),
-                        c.CBFen->currentText(),  c.ComDate->currentIndex()};
-}
-
-AnalysisHandOver HandOverFromWorkbench(const WorkbenchControls& c, const QString& given) {
-  AnalysisHandOver h{TextsOfWorkbench(c), given};
-  h.surname = h.surname.trimmed();
-  h.sex = h.sex.trimmed();
-  return h;
-}
-
-std::optional<BirthMoment> BirthFromWorkbench(const WorkbenchControls& c) {
-  const WorkbenchTexts t = TextsOfWorkbench(c);
-  try {
-    return BirthMoment{t.calendar_index, ToGbk(t.year),   ToGbk(t.month),        ToGbk(t.day),
-                       ToGbk(t.hour),    ToGbk(t.minute), ToGbk(t.sex.trimmed())};
-  } catch (const GbkError&) {
-    return std::nullopt;
-  }
-}
-
-void NamingWorkbench::SetAnalysisOpener(AnalysisOpener opener) { Opener() = std::move(opener); }
-
-NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, NamingDatabase& db)
-    : QObject(window), window_(window), c_(controls), db_(db), high_scores_(new NameListModel(this)) {
+NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, NamingDatabase& db, Reading reading)
+    : QObject(window),
+      window_(window),
+      c_(controls),
+      db_(db),
+      reading_(std::move(reading)),
+      high_scores_(new NameListModel(this)) {
   c_.ListBox1->setModel(high_scores_);
   high_scores_->SetToolTip([this](const Gbk& name) { return SourceTip(name); });
   c_.ListBox1->setUniformItemSizes(true);
@@ -186,31 +159,9 @@ bool NamingWorkbench::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Stroke plans ----
 
-std::optional<WorkbenchInputs> NamingWorkbench::ReadInputs() {
-  WorkbenchInputs in;
-  std::optional<Gbk> surname = UserTextToGbk(window_, c_.Xing->text().trimmed());
-  if (!surname) return std::nullopt;
-  std::optional<Gbk> fixed = UserTextToGbk(window_, c_.Gudingzi->text().trimmed());
-  if (!fixed) return std::nullopt;
-  std::optional<Gbk> minimum = UserTextToGbk(window_, c_.ZuidiFee->text().trimmed());
-  if (!minimum) return std::nullopt;
-  in.surname = *surname;
-  in.male = c_.CBsex->currentIndex() == 0;
-  in.single_given = c_.CBXingshi->currentIndex() != 0;
-  in.fixed_wanted = c_.CBzhishukongz->isChecked();
-  in.fixed_position = c_.CBdijizi->currentIndex() == 0 ? FixedPosition::kSecond : FixedPosition::kThird;
-  in.fixed_character = *fixed;
-  in.minimum_wanted = c_.CBFeeXX->isChecked();
-  in.minimum_score = *minimum;
-  const QCheckBox* boxes[5] = {c_.CBjin, c_.CBMu, c_.CBshui, c_.CBhuo, c_.CBTu};
-  for (int i = 0; i < 5; ++i) in.elements[static_cast<std::size_t>(i)] = boxes[i]->isChecked();
-  in.source_wanted = c_.CBchuchu && c_.CBchuchu->isChecked();
-  return in;
-}
-
 void NamingWorkbench::RebuildPlans() {
   if (shut_down_ || c_.Xing->text().trimmed().isEmpty()) return;
-  std::optional<WorkbenchInputs> in = ReadInputs();
+  std::optional<WorkbenchInputs> in = reading_.inputs();
   if (!in) return;
   try {
     StrokePlans plans = BuildStrokePlans(db_.plan_query, *in);
@@ -272,7 +223,7 @@ void NamingWorkbench::SorcssExit() { RepairWholeNumber(c_.Sorcss, "95"); }
 // ---- The generation run ----
 
 std::optional<RunInputs> NamingWorkbench::ReadRunInputs() {
-  std::optional<WorkbenchInputs> workbench = ReadInputs();
+  std::optional<WorkbenchInputs> workbench = reading_.inputs();
   if (!workbench) return std::nullopt;
   RunInputs run;
   run.workbench = *workbench;
@@ -508,9 +459,9 @@ void NamingWorkbench::ListBox1DblClick() {
   const QModelIndex index = c_.ListBox1->currentIndex();
   if (high_scores_->size() == 0 || !index.isValid()) return;
   try {
-    AnalysisHandOver h = HandOverFromWorkbench(c_);
+    AnalysisHandOver h = reading_.analysis();
     h.given = ToQString(GivenNameOf(high_scores_->NameAt(index.row()), ToGbk(h.surname)));
-    Opener()(window_, h);
+    if (open_analysis_) open_analysis_(window_, h);
   } catch (...) {
     // Errors on the way to the analysis are swallowed.
   }

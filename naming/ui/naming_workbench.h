@@ -11,14 +11,13 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/ui/analysis_window.h"
-#include "base/birth_moment.h"
 #include "data/core/naming_db.h"
 #include "naming/core/candidate_display.h"
 #include "naming/core/generation_run.h"
 #include "naming/core/stroke_plans.h"
 #include "naming/ui/generation_worker.h"
 #include "naming/ui/workbench_controls.h"
+#include "widgets/window_openers.h"
 #include "widgets/workbench_texts.h"
 
 class QWidget;
@@ -27,19 +26,19 @@ namespace mirevo {
 
 class NameListModel;
 
-// The workbench's inputs as plain values, for the windows it opens.
-// Exactly as the controls show them.
-WorkbenchTexts TextsOfWorkbench(const WorkbenchControls& controls);
-// As the analysis window takes them, with `given` as the given name (empty when none).
-AnalysisHandOver HandOverFromWorkbench(const WorkbenchControls& controls, const QString& given = QString());
-// The birth data as the workbench shows them now; std::nullopt when a text is
-// nothing GBK can hold.
-std::optional<BirthMoment> BirthFromWorkbench(const WorkbenchControls& controls);
-
 class NamingWorkbench : public QObject {
   Q_OBJECT
  public:
-  NamingWorkbench(QWidget* window, WorkbenchControls& controls, NamingDatabase& db);
+  // What the handlers ask of the main window, each time as plain values that it
+  // reads from its controls then.
+  struct Reading {
+    // The inputs of the stroke plans and of a run; std::nullopt (after the
+    // message) when a text cannot be held in GBK.
+    std::function<std::optional<WorkbenchInputs>()> inputs;
+    // The analysis window's inputs, without a given name.
+    std::function<AnalysisHandOver()> analysis;
+  };
+  NamingWorkbench(QWidget* window, WorkbenchControls& controls, NamingDatabase& db, Reading reading);
   ~NamingWorkbench() override;
 
   // Close-down: stops a running generation (run flag off, query interrupted) and
@@ -52,9 +51,9 @@ class NamingWorkbench : public QObject {
   NameFormCode name_form() const { return name_form_; }
   NameListModel* high_scores() const { return high_scores_; }
 
-  // Tests replace the analysis window.
-  using AnalysisOpener = std::function<void(QWidget*, const AnalysisHandOver&)>;
-  static void SetAnalysisOpener(AnalysisOpener opener);
+  // How a double-click in the high-score list opens the analysis window; the
+  // program sets it, tests replace it. Without one, nothing opens.
+  void SetAnalysisOpener(AnalysisOpener opener) { open_analysis_ = std::move(opener); }
 
  signals:
   // A run has ended and everything it showed is in the panes.
@@ -85,9 +84,8 @@ class NamingWorkbench : public QObject {
   void ListBox1ContextMenu(const QPoint& at);
   void MemoSuccessContextMenu(const QPoint& at);
 
-  // The inputs as the controls hold them; std::nullopt (after a message) when a
-  // text cannot be held in GBK.
-  std::optional<WorkbenchInputs> ReadInputs();
+  // The main window's inputs with the chosen plan and every plan entry;
+  // std::nullopt (after a message) when a text cannot be held in GBK.
   std::optional<RunInputs> ReadRunInputs();
   Picking ReadPicking() const;
   void RebuildPlans();
@@ -107,6 +105,8 @@ class NamingWorkbench : public QObject {
   QWidget* window_;
   WorkbenchControls& c_;
   NamingDatabase& db_;
+  const Reading reading_;
+  AnalysisOpener open_analysis_;
   NameListModel* high_scores_;
   NameFormCode name_form_;
   QString plans_surname_;  // the surname the stroke plans were last built for

@@ -51,6 +51,19 @@ void ChooseFromMenu(const QString& prefix) {
   });
 }
 
+// The names the analysis window showed when it opened, as surname|given; global,
+// so that a timer left over from a failed test has something to write to.
+QStringList g_analysed;
+
+void AnalyseWhenOpen() {
+  QTimer::singleShot(0, [] {
+    auto* a = qobject_cast<TFrmmain*>(QApplication::activeModalWidget());
+    if (!a) return;
+    g_analysed << a->NameA->text() + QLatin1Char('|') + a->NameB->text();
+    a->RzBitBtn4->click();
+  });
+}
+
 QStringList Names(const ShortlistWindow* w) {
   QStringList out;
   for (const ShortlistRow& r : w->RowsInOrder()) out << ToQString(r.name.FullName());
@@ -137,6 +150,25 @@ class ShortlistWindowTest : public QObject {
     QCOMPARE(Names(w).size(), 5);
   }
 
+  // 分析 as the program wires it: the analysis window itself opens, on the
+  // selected row's surname and given name.
+  void analyseOpensTheAnalysisWindow() {
+    TFrmZiveda main;
+    main.show();
+    main.controls().Xing->setText(QStringLiteral("张"));
+    ShortlistWindow* w = main.shortlist();
+    main.OpenShortlist();
+    QCOMPARE(w->AddListedNames({QStringLiteral("张伟明(90分)"), QStringLiteral("李家乐")}), 2);
+    g_analysed.clear();
+    for (int row = 0; row < w->Table->rowCount(); ++row) {
+      w->Table->selectRow(row);
+      AnalyseWhenOpen();
+      w->AnalyseButton->click();
+    }
+    g_analysed.sort();
+    QCOMPARE(g_analysed, (QStringList{QStringLiteral("张|伟明"), QStringLiteral("李|家乐")}));
+  }
+
   void sortRemoveCopySaveAndAnalyse() {
     TFrmZiveda main;
     main.show();
@@ -195,10 +227,10 @@ class ShortlistWindowTest : public QObject {
 
     // 分析 hands the selected name over with the workbench's birth data.
     AnalysisHandOver seen;
-    ShortlistWindow::SetAnalysisOpener([&](QWidget*, const AnalysisHandOver& h) { seen = h; });
+    w->SetAnalysisOpener([&](QWidget*, const AnalysisHandOver& h) { seen = h; });
     w->Table->selectRow(w->Table->rowCount() - 1);
     w->AnalyseButton->click();
-    ShortlistWindow::SetAnalysisOpener(nullptr);
+    w->SetAnalysisOpener(nullptr);
     const ShortlistRow last = w->RowsInOrder().back();
     QCOMPARE(seen.surname, ToQString(last.name.surname));
     QCOMPARE(seen.given, ToQString(last.name.given));

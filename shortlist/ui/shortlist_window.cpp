@@ -22,13 +22,6 @@
 namespace mirevo {
 namespace {
 
-ShortlistWindow::AnalysisOpener& Opener() {
-  static ShortlistWindow::AnalysisOpener opener = [](QWidget* parent, const AnalysisHandOver& h) {
-    OpenNameAnalysis(parent, h);
-  };
-  return opener;
-}
-
 constexpr int kSortKey = Qt::UserRole + 1;
 
 // A cell that sorts by its number when it has one, else by its text.
@@ -50,8 +43,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 }
 
 }  // namespace
-
-void ShortlistWindow::SetAnalysisOpener(AnalysisOpener opener) { Opener() = std::move(opener); }
 
 ShortlistWindow::ShortlistWindow(Workbench workbench, QWidget* parent)
     : QWidget(parent, Qt::Window), workbench_(std::move(workbench)) {
@@ -357,7 +348,7 @@ void ShortlistWindow::AnalyseSelected() {
   }
   AnalysisHandOver h = workbench_.analysis(ToQString(row->name.given));
   h.surname = ToQString(row->name.surname);
-  Opener()(this, h);
+  if (open_analysis_) open_analysis_(this, h);
 }
 
 void ShortlistWindow::CopyTable() {

@@ -9,8 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/ui/analysis_window.h"
 #include "shortlist/core/shortlist.h"
+#include "widgets/window_openers.h"
+#include "widgets/workbench_texts.h"
 
 class QLineEdit;
 class QPushButton;
@@ -49,9 +50,9 @@ class ShortlistWindow : public QWidget {
   std::vector<ShortlistRow> RowsInOrder() const;
   const ChartFit& chart() const { return chart_; }
 
-  // Tests replace the analysis window.
-  using AnalysisOpener = std::function<void(QWidget*, const AnalysisHandOver&)>;
-  static void SetAnalysisOpener(AnalysisOpener opener);
+  // How 分析 opens the analysis window; the program sets it, tests replace it.
+  // Without one, 分析 opens nothing.
+  void SetAnalysisOpener(AnalysisOpener opener) { open_analysis_ = std::move(opener); }
 
   QLineEdit* NameInput = nullptr;
   QPushButton* AddButton = nullptr;
@@ -88,6 +89,7 @@ class ShortlistWindow : public QWidget {
   void FillReportPane();
 
   const Workbench workbench_;
+  AnalysisOpener open_analysis_;
   ShortlistMaker maker_;
   ChartFit chart_;
   std::vector<ShortlistRow> rows_;    // in the order they came

@@ -1,5 +1,7 @@
-// The inputs of the naming workbench as the window hands them to the core: plain
-// values read from the controls (texts trimmed, in GBK).
+// The inputs of the naming workbench as the main window hands them to the naming
+// handlers and the core: plain values read from the controls (texts trimmed, in
+// GBK). The plan and candidate queries (data/core/naming_queries.h) are built
+// from them.
 #pragma once
 
 #include <array>

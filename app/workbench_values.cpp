@@ -1,0 +1,57 @@
+#include "app/workbench_values.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "widgets/byte_limited_edit.h"
+#include "widgets/qtgbk.h"
+
+namespace mirevo {
+
+WorkbenchTexts TextsOfWorkbench(const WorkbenchControls& c) {
+  return WorkbenchTexts{c.Xing->text(),          c.CBsex->currentText(),   c.SYear->currentText(),
+                        c.SMonth->currentText(), c.Sday->currentText(),    c.Shour->currentText(),
+                        c.CBFen->currentText(),  c.ComDate->currentIndex()};
+}
+
+AnalysisHandOver HandOverFromWorkbench(const WorkbenchControls& c, const QString& given) {
+  AnalysisHandOver h{TextsOfWorkbench(c), given};
+  h.surname = h.surname.trimmed();
+  h.sex = h.sex.trimmed();
+  return h;
+}
+
+std::optional<BirthMoment> BirthFromWorkbench(const WorkbenchControls& c) {
+  const WorkbenchTexts t = TextsOfWorkbench(c);
+  try {
+    return BirthMoment{t.calendar_index, ToGbk(t.year),   ToGbk(t.month),        ToGbk(t.day),
+                       ToGbk(t.hour),    ToGbk(t.minute), ToGbk(t.sex.trimmed())};
+  } catch (const GbkError&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<WorkbenchInputs> WorkbenchInputsOf(QWidget* window, const WorkbenchControls& c) {
+  WorkbenchInputs in;
+  std::optional<Gbk> surname = UserTextToGbk(window, c.Xing->text().trimmed());
+  if (!surname) return std::nullopt;
+  std::optional<Gbk> fixed = UserTextToGbk(window, c.Gudingzi->text().trimmed());
+  if (!fixed) return std::nullopt;
+  std::optional<Gbk> minimum = UserTextToGbk(window, c.ZuidiFee->text().trimmed());
+  if (!minimum) return std::nullopt;
+  in.surname = *surname;
+  in.male = c.CBsex->currentIndex() == 0;
+  in.single_given = c.CBXingshi->currentIndex() != 0;
+  in.fixed_wanted = c.CBzhishukongz->isChecked();
+  in.fixed_position = c.CBdijizi->currentIndex() == 0 ? FixedPosition::kSecond : FixedPosition::kThird;
+  in.fixed_character = *fixed;
+  in.minimum_wanted = c.CBFeeXX->isChecked();
+  in.minimum_score = *minimum;
+  const QCheckBox* boxes[5] = {c.CBjin, c.CBMu, c.CBshui, c.CBhuo, c.CBTu};
+  for (int i = 0; i < 5; ++i) in.elements[static_cast<std::size_t>(i)] = boxes[i]->isChecked();
+  in.source_wanted = c.CBchuchu && c.CBchuchu->isChecked();
+  return in;
+}
+
+}  // namespace mirevo

@@ -1,0 +1,63 @@
+// The SQL texts of a generation run on Dazezed.dll: the plan list query on table
+// zh and the candidate query that joins dictionary characters (table word) into
+// full names tagged with a plan's score. Only the texts are made here; the
+// naming core runs them (naming/core/stroke_plans.h, naming/core/generation_run.h).
+// Failure convention: none of these runs a query. A failure of the query that
+// runs a text reaches the window: the plan list says it, a run ends with it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/gbk.h"
+#include "base/workbench_inputs.h"
+
+namespace mirevo {
+
+// What the plan query is made of: the name form, the surname's strokes (s2 only
+// for a two-character surname), the strokes of a fixed first (f2) or second (f3)
+// given-name character (0: none) and the minimum score, if one is wanted.
+struct PlanQueryTerms {
+  NameFormCode code;
+  int s1 = 0;
+  int s2 = 0;
+  int f2 = 0;
+  int f3 = 0;
+  std::optional<int> minimum;
+};
+
+// The SQL lines of the plan query.
+std::vector<Gbk> StrokePlanSql(const PlanQueryTerms& terms);
+
+// A run works on the one plan the user picked or on all plans in batches; the
+// two shapes differ in their offsets and in the order rows are fetched.
+enum class QueryMode { kSinglePlan, kPlanBatch };
+
+// The strokes and the score text of a plan entry: d of the first given-name
+// character, c of the second (0 for a one-character given name), score as (95分).
+struct PlanStrokes {
+  int d = 0;
+  int c = 0;
+  Gbk score;
+  friend bool operator==(const PlanStrokes&, const PlanStrokes&) = default;
+};
+
+// The character filters: E (elements), S (sex) and T (the mark the second
+// given-name character needs).
+Gbk ElementFilter(const ElementSet& elements);
+Gbk SexFilter(const WorkbenchInputs& inputs);
+Gbk SecondCharacterMark(bool male);
+
+// The select of one plan; `second` tells whether it joins a second given-name
+// character (the wrap then asks for a suitable mark).
+struct PlanSelect {
+  Gbk text;
+  bool second = false;
+};
+PlanSelect BuildPlanSelect(const WorkbenchInputs& inputs, QueryMode mode, const PlanStrokes& plan);
+
+// The whole SQL text for one plan (kSinglePlan) or a batch of plans, in list
+// order. `plans` must not be empty.
+Gbk BuildCandidateQuery(const WorkbenchInputs& inputs, QueryMode mode, const std::vector<PlanStrokes>& plans);
+
+}  // namespace mirevo
