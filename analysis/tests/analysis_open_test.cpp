@@ -62,8 +62,7 @@ class AnalysisOpenTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    g_messages.clear();
-    SetMessageSink(&mirevo::testing::RecordMessage);
+    mirevo::testing::RecordMessages();
     TFrmZiveda::SetExitHook([] {});
     TFrmmain::SetClockHook([] { return CivilDate{2010, 6, 1}; });
     tmp_ = std::make_unique<testing::TempFolder>();

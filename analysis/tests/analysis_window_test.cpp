@@ -12,6 +12,7 @@
 #include "analysis/ui/analysis_window.h"
 #include "data/core/refdb.h"
 #include "tests/support/qt_messages.h"
+#include "tests/support/qt_typing.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
@@ -61,8 +62,7 @@ class AnalysisWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    g_messages.clear();
-    SetMessageSink(&mirevo::testing::RecordMessage);
+    mirevo::testing::RecordMessages();
     SetSaveDialogHook(nullptr);
     SetPrintHook(nullptr);
     TFrmmain::SetClockHook([] { return CivilDate{2010, 6, 1}; });
@@ -115,14 +115,7 @@ class AnalysisWindowTest : public QObject {
       QComboBox* box;
       const char* typed;
     } cases[] = {{w.SYear, "19"}, {w.SMonth, "1"}, {w.Sday, "3"}, {w.RzComboBox8, "5"}, {w.Shour, "1"}};
-    for (const auto& c : cases) {
-      c.box->setFocus();
-      c.box->lineEdit()->clear();
-      QTest::keyClicks(c.box->lineEdit(), QString::fromLatin1(c.typed));
-      QCOMPARE(c.box->currentText(), QString::fromLatin1(c.typed));
-      QTest::keyClick(c.box->lineEdit(), Qt::Key_Tab);
-      QCOMPARE(c.box->currentText(), QString::fromLatin1(c.typed));
-    }
+    for (const auto& c : cases) mirevo::testing::CheckTypedTextStays(c.box, c.typed);
   }
 
   void keysRunSaveAndPrint() {

@@ -24,6 +24,7 @@
 #include "readings/ui/note_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "tests/support/qt_typing.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 
@@ -38,9 +39,8 @@ class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    g_messages.clear();
+    mirevo::testing::RecordMessages();
     g_exits = 0;
-    SetMessageSink(&mirevo::testing::RecordMessage);
     TFrmZiveda::SetExitHook([] { ++g_exits; });
     tmp_ = std::make_unique<testing::TempFolder>();
     testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::DictionaryFixtureSql());
@@ -123,14 +123,7 @@ class MainWindowTest : public QObject {
       QComboBox* box;
       const char* typed;
     } cases[] = {{c.SYear, "19"}, {c.SMonth, "1"}, {c.Sday, "3"}, {c.CBFen, "5"}, {c.Shour, "1"}};
-    for (const auto& t : cases) {
-      t.box->setFocus();
-      t.box->lineEdit()->clear();
-      QTest::keyClicks(t.box->lineEdit(), QString::fromLatin1(t.typed));
-      QCOMPARE(t.box->currentText(), QString::fromLatin1(t.typed));
-      QTest::keyClick(t.box->lineEdit(), Qt::Key_Tab);
-      QCOMPARE(t.box->currentText(), QString::fromLatin1(t.typed));
-    }
+    for (const auto& t : cases) mirevo::testing::CheckTypedTextStays(t.box, t.typed);
   }
 
   void thePlanListShowsTenRows() {

@@ -85,8 +85,7 @@ class ChartActionTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    g_messages.clear();
-    SetMessageSink(&mirevo::testing::RecordMessage);
+    mirevo::testing::RecordMessages();
     SetDataFolder(testing::BinFolder());
   }
   void cleanup() {

@@ -34,8 +34,7 @@ class ChartWorkbenchTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    g_messages.clear();
-    SetMessageSink(&mirevo::testing::RecordMessage);
+    mirevo::testing::RecordMessages();
     TFrmZiveda::SetExitHook([] {});
     SetDataFolder(testing::BinFolder());
   }

@@ -119,8 +119,7 @@ class DataFaultsWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    g_messages.clear();
-    SetMessageSink(&mirevo::testing::RecordMessage);
+    mirevo::testing::RecordMessages();
     TFrmZiveda::SetExitHook([] {});
   }
   void cleanup() {

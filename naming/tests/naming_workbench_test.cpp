@@ -97,9 +97,8 @@ class NamingWorkbenchTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    g_messages.clear();
+    mirevo::testing::RecordMessages();
     g_exits = 0;
-    SetMessageSink(&mirevo::testing::RecordMessage);
     TFrmZiveda::SetExitHook([] { ++g_exits; });
     tmp_ = std::make_unique<testing::TempFolder>();
     UseDatabase(testing::NamingFixtureSql());

@@ -25,8 +25,7 @@ class SourceWorkbenchTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    mirevo::testing::g_messages.clear();
-    SetMessageSink(&mirevo::testing::RecordMessage);
+    mirevo::testing::RecordMessages();
     tmp_ = std::make_unique<testing::TempFolder>();
     testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::NamingFixtureSql() + testing::SourceFixtureSql());
     SetDataFolder(tmp_->path());

@@ -36,8 +36,7 @@ class ReadingsWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    g_messages.clear();
-    SetMessageSink(&mirevo::testing::RecordMessage);
+    mirevo::testing::RecordMessages();
     tmp_ = std::make_unique<testing::TempFolder>();
     SetDataFolder(tmp_->path());
     testing::WriteDatabase(*tmp_ / "KelBirth.dll",

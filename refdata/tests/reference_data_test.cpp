@@ -8,6 +8,7 @@
 #include "analysis/core/numbers.h"
 #include "base/gbk.h"
 #include "data/core/lookups.h"
+#include "data/core/naming_queries.h"
 #include "data/core/refdb.h"
 #include "tests/support/fixture_db.h"
 
@@ -98,18 +99,16 @@ TEST_F(ReferenceData, EveryCommonStrokeCountOffersBoysAndGirlsCharacters) {
   }
 }
 
-// Whether a run of the given sex can put the two characters together: the
-// first passes the sex filter of the first place, the second is usable and
-// marked as ending a name of that sex (the filters of the candidate query).
+// Whether a two-character run of the given sex can put the two characters
+// together: both usable, the first passing the run's sex filter and the second
+// also carrying the mark of the second place (the candidate query's own pieces).
 bool RunCanPair(const char* sex, const std::string& first, const std::string& second) {
-  const bool boy = std::string(sex) == "男";
-  const Gbk first_filter = Gbk::FromUtf8(boy ? "(xb = '男' or nan = 1 or xb = '1')"
-                                             : "(xb = '女' or nv = 1 or xb = '1' or xb = '0')");
-  ResultSet a = RunOneShot(RefDb::Dazezed, GBK("select count(*) from word where Aflag is null and zi = '") +
-                                               Gbk::FromUtf8(first) + GBK("' and ") + first_filter);
-  ResultSet b = RunOneShot(RefDb::Dazezed, GBK("select count(*) from word where Aflag is null and zi = '") +
-                                               Gbk::FromUtf8(second) + GBK("' and ") + first_filter +
-                                               Gbk::Ascii(boy ? " and nan = 1" : " and nv = 1"));
+  WorkbenchInputs inputs;
+  inputs.male = std::string(sex) == "男";
+  const Gbk usable = GBK("select count(*) from word where Aflag is null and zi = ");
+  ResultSet a = RunOneShot(RefDb::Dazezed, usable + SqlQuoted(Gbk::FromUtf8(first)) + SexFilter(inputs));
+  ResultSet b = RunOneShot(RefDb::Dazezed, usable + SqlQuoted(Gbk::FromUtf8(second)) + SexFilter(inputs) +
+                                               SecondCharacterMark(inputs.male));
   return a.Int(0, 0) > 0 && b.Int(0, 0) > 0;
 }
 

@@ -77,8 +77,7 @@ class ShortlistWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    g_messages.clear();
-    SetMessageSink(&mirevo::testing::RecordMessage);
+    mirevo::testing::RecordMessages();
     TFrmZiveda::SetExitHook([] {});
     TFrmmain::SetClockHook([] { return CivilDate{2020, 6, 1}; });
     SetDataFolder(testing::BinFolder());
