@@ -56,8 +56,11 @@ int ComputeGrid(const NameStrokes& n, GridKind kind) {
     case GridKind::kEarth: return n.two_char_given ? n.g1 + n.g2 : n.g1 + 1;
     case GridKind::kTotal: return n.s1 + n.s2 + n.g1 + n.g2;
     case GridKind::kOuter:
-      // Derived from the others, +1 for every shape but one character each.
+      // One character each: 2. Two and two: the two outer characters, the
+      // first of the surname and the last of the given name, nothing added. The
+      // other two shapes lend the missing outer position a 1: 总格 − 人格 + 1.
       if (n.single_pair) return 2;
+      if (n.two_char_surname && n.two_char_given) return n.s1 + n.g2;
       return ComputeGrid(n, GridKind::kTotal) - ComputeGrid(n, GridKind::kPerson) + 1;
   }
   return 0;

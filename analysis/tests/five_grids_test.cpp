@@ -23,12 +23,20 @@ TEST(GridFormulas, EveryNameFormByStrokeCounts) {
     int form, s1, s2, g1, g2;
     FiveGrids grids;  // 天 人 地 总 外
   } cases[] = {
-      {12, 7, 0, 10, 5, {8, 17, 15, 22, 6}},      // the worked example
-      {11, 7, 0, 10, 0, {8, 17, 11, 17, 2}},      // 外格 is 2 for one character each
-      {11, 30, 0, 24, 0, {31, 54, 25, 54, 2}},    // whatever the strokes
-      {21, 15, 17, 6, 0, {32, 23, 7, 38, 16}},    // 外格 s1 + 1
-      {22, 15, 17, 6, 11, {32, 23, 17, 49, 27}},  // 外格 s1 + g2 + 1, not s1 + g2
-      {12, 11, 9, 3, 8, {12, 14, 11, 22, 9}},     // an absent position's count is ignored
+      {12, 7, 0, 10, 5, {8, 17, 15, 22, 6}},    // the worked example
+      {11, 7, 0, 10, 0, {8, 17, 11, 17, 2}},    // 外格 is 2 for one character each
+      {11, 30, 0, 24, 0, {31, 54, 25, 54, 2}},  // whatever the strokes
+      {21, 15, 17, 6, 0, {32, 23, 7, 38, 16}},  // 外格 s1 + 1
+      {12, 11, 9, 3, 8, {12, 14, 11, 22, 9}},   // an absent position's count is ignored
+      // Two and two: 外格 is s1 + g2, nothing added.
+      {22, 15, 17, 6, 11, {32, 23, 17, 49, 26}},
+      {22, 3, 8, 11, 8, {11, 19, 19, 30, 11}},     // 上官婉儿 (兒 8): 外格 11, not 12
+      {22, 5, 10, 9, 17, {15, 19, 26, 41, 22}},    // 司马思远 (馬 10, 遠 17)
+      {22, 15, 17, 27, 25, {32, 44, 52, 84, 40}},  // 欧阳骥灏 (歐 陽 驥 灝)
+      {22, 15, 17, 4, 16, {32, 21, 20, 52, 31}},   // 欧阳文静 (靜 16)
+      // One and two, two and one: the absent outer position counts 1.
+      {12, 3, 0, 11, 8, {4, 14, 19, 22, 9}},   // 外格 g2 + 1
+      {21, 5, 10, 9, 0, {15, 19, 10, 24, 6}},  // 外格 s1 + 1
   };
   for (const Case& c : cases) {
     const NameStrokes n = FormStrokes(c.form, c.s1, c.s2, c.g1, c.g2);
@@ -46,7 +54,7 @@ TEST_F(FiveGridsTest, NamesTakeTheirStrokesFromTheDictionary) {
   } cases[] = {
       {"李", "家乐", {8, 17, 15, 22, 6}},     {"李", "家", {8, 17, 11, 17, 2}}, {"欧阳", "明", {32, 25, 9, 40, 16}},
       {"歐陽", "明", {32, 25, 9, 40, 16}},                                    // traditional forms find the same rows
-      {"司马", "家乐", {15, 20, 15, 30, 11}}, {"李", "龙", {8, 7, 1, 7, 2}},  // a character the dictionary lacks counts
+      {"司马", "家乐", {15, 20, 15, 30, 10}}, {"李", "龙", {8, 7, 1, 7, 2}},  // a character the dictionary lacks counts
                                                                               // 0
   };
   for (const Case& c : cases)
