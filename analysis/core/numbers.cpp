@@ -28,8 +28,13 @@ constexpr std::array<std::array<double, 5>, 3> kPoints = {{
 
 }  // namespace
 
+int FoldNumber(int number) {
+  if (number <= 81) return number;
+  return (number - 1) % 80 + 1;  // 82 → 2, 160 → 80, 161 → 1 (81 and 1 are one number)
+}
+
 int ClassifyNumber(int number) {
-  const std::string probe = "," + std::to_string(number) + ",";
+  const std::string probe = "," + std::to_string(FoldNumber(number)) + ",";
   for (std::size_t i = 0; i < kNumberLists.size(); ++i)
     if (kNumberLists[i].find(probe) != std::string_view::npos) return static_cast<int>(i) + 1;
   return 0;
@@ -45,7 +50,7 @@ Gbk NumberText(int number, NumberColumn column) {
   static constexpr std::array<const char*, 3> kColumns = {"yy", "jx", "as"};
   std::optional<Gbk> text;
   try {
-    text = NumberTextOf(number, kColumns[static_cast<std::size_t>(column)]);
+    text = NumberTextOf(FoldNumber(number), kColumns[static_cast<std::size_t>(column)]);
   } catch (const DataFileError&) {
     throw;
   } catch (const DbError&) {

@@ -7,7 +7,11 @@
 
 namespace mirevo {
 
-// 1, 2 or 3 for the list that holds the number, 0 for none (0 and above 81).
+// A grid number above 81 is read as the number less 80, as often as needed to
+// bring it to 80 or less (82 → 2, 84 → 4, 161 → 1); numbers up to 81 stay.
+int FoldNumber(int number);
+
+// 1, 2 or 3 for the list that holds the folded number, 0 for none (0 and below).
 int ClassifyNumber(int number);
 
 // The points a grid of this number earns: class 1 gives the full points
@@ -18,8 +22,8 @@ double NumberPoints(int number, GridKind kind);
 // The text column of table 81: 0 yy (reading), 1 jx (verdict), 2 as (hint).
 enum class NumberColumn : int { kReading = 0, kVerdict = 1, kHint = 2 };
 
-// The stored text of a number, untrimmed; a single blank when the table has no
-// row for it. A failed query stops the analysis silently (AnalysisAborted); a
+// The stored text of a number (folded as above), untrimmed; a single blank when
+// the table has no row for it. A failed query stops the analysis silently (AnalysisAborted); a
 // file, table or column that cannot serve throws DataFileError.
 Gbk NumberText(int number, NumberColumn column);
 

@@ -36,7 +36,8 @@ TEST(ComputedScore, FromTheGridClassesAndTheGrade) {
   EXPECT_EQ(ComputedScore(FiveGrids{8, 17, 15, 22, 6}, -1), 67);  // no grade row
   EXPECT_EQ(ComputedScore(FiveGrids{1, 1, 1, 1, 1}, 20), 100);    // all class 1, grade 1
   EXPECT_EQ(ComputedScore(FiveGrids{2, 2, 2, 2, 2}, 12), 68);     // all class 3, grade 7
-  EXPECT_EQ(ComputedScore(FiveGrids{0, 82, 90, 0, 0}, -1), -1);   // nothing in any list
+  EXPECT_EQ(ComputedScore(FiveGrids{0, 0, 0, 0, 0}, -1), -1);     // nothing in any list
+  EXPECT_EQ(ComputedScore(FiveGrids{0, 82, 90, 0, 0}, -1), 27);   // 82 and 90 read as 2 and 10: 21 + 7
   EXPECT_EQ(ComputedScore(FiveGrids{1, 6, 1, 1, 1}, 20), 95.5);   // 人格 of class 2
 }
 
@@ -177,6 +178,24 @@ TEST_F(NameReportTest, TwoCharacterSurnames) {
   const NameReport r = BuildNameReport(GBK("欧阳"), GBK("明"));
   EXPECT_EQ(r.lines.front(), GBK("综合评分: 70分"));
   EXPECT_EQ(r.lines[10], GBK("【外格16的解析】：外格又称变格，影响人的社交能力、智慧等，其数理不用重点去看。"));
+}
+
+TEST_F(NameReportTest, TwoAndTwoWithANumberAboveEightyOne) {
+  // 欧阳骥灏 (15 17 27 25): 天格 32, 人格 44, 地格 52, 总格 84, 外格 15 + 25 = 40.
+  // 总格 84 is read and scored as 4: 10 + 21 + 10 + 14 (class 3 of 4) + 7 = 62,
+  // 木火木 has no grade: 61. Unfolded 84 would earn nothing and print no text.
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::AnalysisDictionarySql() +
+                                                   "INSERT INTO word VALUES (10,'骥','驥',27,'木',10,1,0,'男',NULL);"
+                                                   "INSERT INTO word VALUES (11,'灏','灝',25,'水',11,1,0,'男',NULL);");
+  ChangeTexts("INSERT INTO \"81\" VALUES (4,'数4','（凶4）','暗示4','长文4');");
+  const NameReport r = BuildNameReport(GBK("欧阳"), GBK("骥灏"));
+  ASSERT_EQ(r.lines.size(), 28u);
+  EXPECT_EQ(r.lines[0], GBK("综合评分: 61分"));
+  EXPECT_EQ(r.lines[8], GBK("【总格84的解析】：总格又称后运，影响人生（50岁）以后的命运。 "));  // its own number
+  EXPECT_EQ(r.lines[9], GBK("数4（凶4）"));
+  EXPECT_EQ(r.lines[10], GBK("【外格40的解析】：外格又称变格，影响人的社交能力、智慧等，其数理不用重点去看。"));
+  EXPECT_EQ(r.lines[19], GBK("【总格84数理暗示】："));
+  EXPECT_EQ(r.lines[20], GBK("暗示4"));
 }
 
 }  // namespace
