@@ -7,6 +7,8 @@
 //   date separator "-", time separator ":".
 #pragma once
 
+#include <compare>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@ struct CivilDate {
   int month = 0;
   int day = 0;
   friend bool operator==(const CivilDate&, const CivilDate&) = default;
+  friend auto operator<=>(const CivilDate&, const CivilDate&) = default;  // by year, month, day
 };
 
 struct DateFormats {

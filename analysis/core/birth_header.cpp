@@ -19,6 +19,13 @@ std::optional<DateValue> LunarBirthDate(int year, int month, int day) {
   return LunarToGregorian(lunar);
 }
 
+// The age part of the first line: the difference of the years, or, for a child
+// whose birth date is still to come, that it is not yet born.
+Gbk AgeText(const CivilDate& birth, const CivilDate& today) {
+  if (birth > today) return GBK(",尚未出生");
+  return GBK(",您今年:") + Gbk::Number(today.year - birth.year) + GBK("岁");
+}
+
 }  // namespace
 
 HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& today) {
@@ -69,7 +76,7 @@ HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& t
   header.given = given;
   header.gregorian = date;
   header.lines = {
-      surname + given + GBK(",您今年:") + Gbk::Number(today.year - DecodeDate(date).year) + GBK("岁"),
+      surname + given + AgeText(DecodeDate(date), today),
       GBK("您出生公历: ") + gregorian.Slice(1, 4) + GBK("年") + gregorian.Slice(6, 2) + GBK("月") +
           gregorian.Slice(9, 2) + GBK("日") + hour + GBK("点") + birth.minute + GBK("分"),
       GBK("农历:") + cycle_year + LunarMonthText(lunar.month, lunar.leap != 0) + LunarDayText(lunar.day),

@@ -61,6 +61,26 @@ TEST(BirthHeader, TheAgeIsTheDifferenceOfTheYears) {
   EXPECT_EQ(HeaderLines(Request("1980", "1", "1"), CivilDate{2010, 1, 1})[0], GBK("张三,您今年:30岁"));
 }
 
+TEST(BirthHeader, AChildNotYetBornHasNoAge) {
+  // Parents name children before they are born: a birth date after today says
+  // so, never a negative or a zero age for a child still to come.
+  struct Case {
+    const char *year, *month, *day;
+    CivilDate today;
+    const char* line;
+  } cases[] = {
+      {"2030", "5", "1", {2026, 12, 13}, "张三,尚未出生"},
+      {"2010", "6", "2", {2010, 6, 1}, "张三,尚未出生"},    // later the same year
+      {"2010", "6", "1", {2010, 6, 1}, "张三,您今年:0岁"},  // born today
+      {"2010", "5", "31", {2010, 6, 1}, "张三,您今年:0岁"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HeaderLines(Request(c.year, c.month, c.day), c.today)[0], Gbk::FromUtf8(c.line)) << c.year << c.month;
+  // A lunar date is compared as the Gregorian date it becomes: 农历2030-1-1 is 2030-02-03.
+  EXPECT_EQ(HeaderLines(Request("2030", "1", "1", 1), CivilDate{2030, 2, 2})[0], GBK("张三,尚未出生"));
+  EXPECT_EQ(HeaderLines(Request("2030", "1", "1", 1), CivilDate{2030, 2, 3})[0], GBK("张三,您今年:0岁"));
+}
+
 TEST(BirthHeader, ALunarBirthDateIsConvertedFirst) {
   // Lunar 1980, month 12, day 30 is 1981-02-04; the lunar line is the same.
   const HeaderOutcome o = MakeBirthHeader(Request("1980", "12", "30", 1), k2010);

@@ -109,7 +109,8 @@ ReportLines HeaderLines(const Birth& b, const CivilDate& today) {
       CycleYearText(l.year - kJiaziYear) + LunarMonthText(l.month, l.leap != 0) + LunarDayText(l.day);
   return {
       GBK("姓氏：") + b.surname,
-      GBK("年龄：") + Gbk::Number(today.year - b.date.year) + GBK("岁"),
+      // A child whose birth date is still to come has no age yet.
+      b.date > today ? GBK("年龄：尚未出生") : GBK("年龄：") + Gbk::Number(today.year - b.date.year) + GBK("岁"),
       GBK("您出生公历：") + Gbk::Number(b.date.year) + GBK("年") + Gbk::Ascii(TwoDigits(b.date.month)) + GBK("月") +
           Gbk::Ascii(TwoDigits(b.date.day)) + GBK("日") + b.hour_text + GBK("点") + b.minute_text + GBK("分"),
       GBK("农历：") + lunar_text,

@@ -128,6 +128,10 @@ TEST_F(ChartChecks, TheAgeCountsWholeCalendarYears) {
   for (const char* month : {"01", "12"})
     EXPECT_EQ(U(PrintChart(Request("张", 0, "2023", month, "15", "子 0"), {2024, 3, 1}).lines[1]), "年龄：1岁")
         << month;
+  // A birth date still to come: the child is not yet born, whatever the years say.
+  EXPECT_EQ(U(PrintChart(Request("张", 0, "2030", "06", "15", "子 0"), {2026, 12, 13}).lines[1]), "年龄：尚未出生");
+  EXPECT_EQ(U(PrintChart(Request("张", 0, "2024", "03", "02", "子 0"), {2024, 3, 1}).lines[1]), "年龄：尚未出生");
+  EXPECT_EQ(U(PrintChart(Request("张", 0, "2024", "03", "01", "子 0"), {2024, 3, 1}).lines[1]), "年龄：0岁");
 }
 
 TEST_F(ChartChecks, WithoutAReadableDatabaseThereIsNoChart) {
