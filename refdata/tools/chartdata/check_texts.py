@@ -21,6 +21,8 @@ BRANCHES = '子丑寅卯辰巳午未申酉戌亥'
 ELEMENTS = '金木水火土'
 SEASONS = '春夏秋冬'
 HAN = '\u4e00-\u9fff'
+# How a bone-weight reading marks a verse whose wording is not recorded here.
+GIST = '（歌诀原文暂未收录）大意：'
 
 # Element ruling each season, and the cycle of production.
 RULER = {'春': '木', '夏': '火', '秋': '金', '冬': '水'}
@@ -125,17 +127,22 @@ def check_chenggu(problems):
     tradition = {str(n) for n in range(21, 73)}
     if set(codes) - tradition:
         problems.append('codes outside 21..72: ' + ' '.join(sorted(set(codes) - tradition)))
-    seen_lines = {}
-    verse = re.compile(rf'^([{HAN}]{{5}}|[{HAN}]{{7}})，([{HAN}]+)。([{HAN}]+)，([{HAN}]+)。$')
+    # content is the traditional verse, four lines of seven characters (the
+    # tradition repeats a line now and then), or the verse's gist, marked as such,
+    # where its wording is not recorded.
+    verse = re.compile(rf'^([{HAN}]{{7}})，([{HAN}]{{7}})。([{HAN}]{{7}})，([{HAN}]{{7}})。$')
     for r in rows:
-        m = verse.match(r['content'])
-        if not m or len({len(g) for g in m.groups()}) != 1:
-            problems.append(f"{r['weight']}: verse is not four lines of five or seven characters")
-        else:
-            for g in m.groups():
-                if g in seen_lines:
-                    problems.append(f"{r['weight']}: line {g} repeats the one of {seen_lines[g]}")
-                seen_lines[g] = r['weight']
+        if r['content'].startswith(GIST):
+            if not r['content'].endswith('。') or len(r['content']) < len(GIST) + 10:
+                problems.append(f"{r['weight']}: the gist is not a sentence")
+        elif not verse.match(r['content']):
+            problems.append(f"{r['weight']}: verse is not four lines of seven characters")
+        # Our reading says what the verse says; it claims no tradition beyond it.
+        if not r['content2'].startswith('歌诀'):
+            problems.append(f"{r['weight']}: the reading does not start from the verse")
+        for claim in ('传统认为', '旧说', '传统上'):
+            if claim in r['content2']:
+                problems.append(f"{r['weight']}: the reading claims {claim}")
         sentences = [s for s in re.split('[。！？]', r['content2']) if s]
         if not 2 <= len(sentences) <= 4 or not r['content2'].endswith('。'):
             problems.append(f"{r['weight']}: commentary has {len(sentences)} sentences")
