@@ -12,6 +12,7 @@ refdata/docs/sancai.md.
 
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -137,7 +138,11 @@ def compose(title, pieces):
     combo = {k: v.format(**fill) for k, v in pieces["combo"][h + e].items()}
 
     summaries = pieces["summary"][str(g)]
+    # The closing sentence names the person's two relations by rule, so that it
+    # can never say 受克 where the person produces heaven; the judgement after it
+    # speaks of the grade only.
     yy = (pieces["heaven_pair"][t + p] + pieces["earth_pair"][p + d]
+          + "人格" + pieces["upper"][h] + "，" + pieces["lower"][e] + "，"
           + summaries[turn % len(summaries)])
 
     jcy = combo["jcy"]
@@ -165,6 +170,57 @@ def compose(title, pieces):
             "jx2": VERDICTS[jx2 - 1], "rjgx": rjgx, "jx3": VERDICTS[jx3 - 1], "xg": xg}
 
 
+GRID = {"天": 0, "人": 1, "地": 2}
+# Every way the texts state a relation between two grids: 天格金生人格水,
+# 地格土生扶人格金, 人格克天格, 天格与人格同为木 / 比和, 三才同为金, and the person's
+# own clause 人格上受天格之克，下生地格.
+STATED = re.compile(r"([天人地])格([金木水火土]?)(生扶|生|克)([天人地])格([金木水火土]?)")
+SAME = re.compile(r"([天人地])格与([天人地])格(?:同为([金木水火土])|比和)")
+UPPER_CLAUSE = {v: k for k, v in (("A", "上得天格之生"), ("B", "上与天格比和"), ("C", "上生天格而自泄"),
+                                  ("D", "上克天格"), ("E", "上受天格之克"))}
+LOWER_CLAUSE = {v: k for k, v in (("a", "下得地格之生"), ("b", "下生地格"), ("c", "下与地格比和"),
+                                  ("d", "下克地格"), ("e", "下受地格之克"))}
+# Short words for a relation, each true of some relations only: heaven
+# overcoming the person (E), earth overcoming the person (e).
+SHORT = {
+    "上有压制": lambda h, e: h == "E",
+    "上下同时受克": lambda h, e: h == "E" and e == "e",
+    "上下受克": lambda h, e: h == "E" and e == "e",
+    "上下相生": lambda h, e: h == "A" and e in "ab",
+    "三才同为": lambda h, e: h == "B" and e == "c",
+}
+# Loose words that claim relations without saying which; none may appear.
+LOOSE = ("内外交困", "生生不息", "冲克重重", "得上方之生")
+
+
+def relation_faults(title, text):
+    """The relations a text states that its configuration does not have."""
+    faults = []
+    for m in STATED.finditer(text):
+        a, ea, verb, b, eb = m.groups()
+        xa, xb = title[GRID[a]], title[GRID[b]]
+        if (ea and ea != xa) or (eb and eb != xb):
+            faults.append("%s names the wrong element" % m.group(0))
+        elif verb in ("生", "生扶") and step(xa, xb) != 1:
+            faults.append("%s: %s does not produce %s" % (m.group(0), xa, xb))
+        elif verb == "克" and step(xa, xb) != 2:
+            faults.append("%s: %s does not overcome %s" % (m.group(0), xa, xb))
+    for m in SAME.finditer(text):
+        a, b, e = m.groups()
+        if title[GRID[a]] != title[GRID[b]] or (e and e != title[GRID[a]]):
+            faults.append("%s: not the same element" % m.group(0))
+    h, e = relations(title)
+    faults += ["%s does not fit %s%s" % (w, h, e) for w, holds in SHORT.items() if w in text and not holds(h, e)]
+    for clause, rel in UPPER_CLAUSE.items():
+        if "人格" + clause in text and rel != h:
+            faults.append("人格%s is not the relation to heaven" % clause)
+    for clause, rel in LOWER_CLAUSE.items():
+        if "，" + clause in text and rel != e:
+            faults.append("%s is not the relation to earth" % clause)
+    faults += ["loose claim %s" % w for w in LOOSE if w in text]
+    return faults
+
+
 def check_rows(rows):
     """Faults in the composed readings, as messages (empty when sound)."""
     faults = []
@@ -189,6 +245,7 @@ def check_rows(rows):
                 text.encode("gbk")
             except UnicodeEncodeError:
                 faults.append("%s: %s is not GBK" % (title, k))
+            faults += ["%s: %s: %s" % (title, k, f) for f in relation_faults(title, text)]
         for k, low, high in (("yy", 2, 4), ("xg", 2, 3)):
             n = row[k].count("。")
             if not low <= n <= high:
