@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""How many library names fit the two-character stroke plans of the common surnames.
+
+    python3 refdata/tools/names/coverage.py [--cli build/bin/mirevo-cli] [--all] [--missing S]
+
+For each surname (the 20 commonest, or with --all the 100 commonest and the compound
+ones) and each sex, counts the entries of the name lists whose two characters have the
+stroke counts (column bh of refdata/Dazezed/word.tsv) of one of the surname's plans, as
+`mirevo-cli plans --surname S` prints them ("4|14-15(100分)": 14 then 15). An entry for
+男女 counts for both sexes. The count is an upper bound of what a run offers: the run
+also applies its sound rules. --missing S prints the stroke pairs of S's plans and how
+many names fit each, so one sees where real names are still missing.
+"""
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
+
+
+def surnames(all_):
+    text = open(os.path.join(ROOT, 'refdata/tools/common_surnames.h'), encoding='utf-8').read()
+    single = re.findall(r'"([^"]+)"', text.split('kCompoundSurnames')[0])
+    compound = re.findall(r'"([^"]+)"', text.split('kCompoundSurnames')[1])
+    return single + compound if all_ else single[:20]
+
+
+def strokes():
+    bh = {}
+    for line in open(os.path.join(ROOT, 'refdata/Dazezed/word.tsv'), encoding='utf-8'):
+        f = line.rstrip('\n').split('\t')
+        if len(f) > 3 and f[3].isdigit():
+            bh[f[1]] = int(f[3])
+    return bh
+
+
+def entries():
+    names = {}
+    for fn in sorted(os.listdir(HERE)):
+        if not fn.endswith('.txt') or fn == 'calibration.txt':
+            continue
+        for line in open(os.path.join(HERE, fn), encoding='utf-8'):
+            line = line.strip()
+            if not line or line.startswith('#'):
+                continue
+            name, sex = line.split('\t')
+            names[name] = sex
+    return names
+
+
+def plans(cli, surname):
+    out = subprocess.run([cli, 'plans', '--surname', surname], capture_output=True,
+                         check=True).stdout.decode('utf-8', 'replace')
+    pairs = []
+    for m in re.finditer(r'^[\d-]+\|(\d+)-(\d+)\(', out, re.M):
+        pairs.append((int(m.group(1)), int(m.group(2))))
+    return pairs
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--cli', default=os.path.join(ROOT, 'build/bin/mirevo-cli'))
+    ap.add_argument('--all', action='store_true')
+    ap.add_argument('--missing')
+    a = ap.parse_args()
+    bh = strokes()
+    names = entries()
+    by_pair = {'男': {}, '女': {}}
+    for n, sex in names.items():
+        if n[0] not in bh or n[1] not in bh:
+            print('no stroke count:', n, file=sys.stderr)
+            continue
+        for s in ('男', '女'):
+            if s in sex:
+                by_pair[s].setdefault((bh[n[0]], bh[n[1]]), []).append(n)
+    if a.missing:
+        for p in plans(a.cli, a.missing):
+            print('%d-%d' % p, len(by_pair['男'].get(p, [])), len(by_pair['女'].get(p, [])),
+                  ' '.join(by_pair['男'].get(p, [])[:8]), '|', ' '.join(by_pair['女'].get(p, [])[:8]))
+        return
+    counts = {'男': [], '女': []}
+    for s in surnames(a.all):
+        ps = set(plans(a.cli, s))
+        row = []
+        for sex in ('男', '女'):
+            c = sum(len(by_pair[sex].get(p, [])) for p in ps)
+            counts[sex].append(c)
+            row.append(c)
+        print('%s\t%d\t%d' % (s, row[0], row[1]))
+    for sex in ('男', '女'):
+        total = sum(1 for v in names.values() if sex in v)
+        print('%s: %d entries, min %d, median %g over %d surnames' % (
+            sex, total, min(counts[sex]), statistics.median(counts[sex]), len(counts[sex])))
+
+
+if __name__ == '__main__':
+    main()
