@@ -2,6 +2,12 @@
 """How many library names fit the two-character stroke plans of the common surnames.
 
     python3 refdata/tools/names/coverage.py [--cli build/bin/mirevo-cli] [--all] [--missing S]
+    python3 refdata/tools/names/coverage.py --check
+
+--check only checks the lists and exits 1 on a fault: an entry that is not two Han
+characters and a sex of 男, 女 or 男女, a name listed twice (in one file or two), a doubled
+name outside doubled.txt, a character without a stroke count in word.tsv, or two characters
+that share a syllable ignoring tone or differ only by -n/-ng (table pinyin).
 
 For each surname (the 20 commonest, or with --all the 100 commonest and the compound
 ones) and each sex, counts the entries of the name lists whose two characters have the
@@ -61,12 +67,57 @@ def plans(cli, surname):
     return pairs
 
 
+def check():
+    bh = strokes()
+    py = {}
+    for line in open(os.path.join(ROOT, 'refdata/Dazezed/pinyin.tsv'), encoding='utf-8'):
+        f = line.rstrip('\n').split('\t')
+        if len(f) > 1 and not line.startswith('#'):
+            py[f[0]] = re.sub(r'ng$', 'n', re.sub(r'\d', '', f[1]))
+    faults = []
+    seen = {}
+    for fn in sorted(os.listdir(HERE)):
+        if not fn.endswith('.txt'):
+            continue
+        cal = fn == 'calibration.txt'
+        for no, line in enumerate(open(os.path.join(HERE, fn), encoding='utf-8'), 1):
+            line = line.rstrip('\n')
+            if not line.strip() or line.startswith('#'):
+                continue
+            where = '%s:%d: %s' % (fn, no, line)
+            f = line.split('\t')
+            if len(f) != 2 or f[1] not in ('男', '女', '男女') or \
+                    not re.fullmatch(r'[\u4e00-\u9fff]{2}', f[0]):
+                faults.append(where + ': not NAME<TAB>男|女|男女')
+                continue
+            name = f[0]
+            key = (name, f[1], cal) if cal else (name, cal)
+            if key in seen:
+                faults.append(where + ': also at ' + seen[key])
+            seen[key] = '%s:%d' % (fn, no)
+            if cal:
+                continue
+            if (name[0] == name[1]) != (fn == 'doubled.txt'):
+                faults.append(where + ': doubled names belong in doubled.txt, and only they')
+            for c in name:
+                if c not in bh:
+                    faults.append(where + ': no stroke count for ' + c)
+            if name[0] != name[1] and py.get(name[0], '?') == py.get(name[1], '!'):
+                faults.append(where + ': the two characters sound alike')
+    for f in faults:
+        print(f)
+    return 1 if faults else 0
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--cli', default=os.path.join(ROOT, 'build/bin/mirevo-cli'))
     ap.add_argument('--all', action='store_true')
     ap.add_argument('--missing')
+    ap.add_argument('--check', action='store_true')
     a = ap.parse_args()
+    if a.check:
+        sys.exit(check())
     bh = strokes()
     names = entries()
     by_pair = {'男': {}, '女': {}}
