@@ -295,8 +295,10 @@ void TFrmZiveda::BuildControls() {
   c_.CBjingxuan = new QCheckBox(QStringLiteral("只取精选名字"), this);
   c_.CBjingxuan->setObjectName(QStringLiteral("CBjingxuan"));
   c_.CBjingxuan->setToolTip(
-      QStringLiteral("双字名只列出精选名字库里的名字：库里收的是如今常见、读来像真人名字的双字名，按男女分开；"
-                     "两个字读音相同或相近的、第一个字与姓读音相近的都不列。单字名不受影响"));
+      QStringLiteral("双字名只列出精选名字库里的名字：\n"
+                     "库里收的是如今常见、读来像真人名字的双字名，男女分开收录；\n"
+                     "两个字读音相同或相近的、第一个字与姓读音相近的都不列。\n"
+                     "单字名不受影响。"));
   c_.CBjingxuan->setGeometry(520, 173, 115, 20);
 
   // The element filter boxes lie below the visible area; nothing checks them.
