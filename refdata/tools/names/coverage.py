@@ -3,6 +3,7 @@
 
     python3 refdata/tools/names/coverage.py [--cli build/bin/mirevo-cli] [--all] [--missing S]
     python3 refdata/tools/names/coverage.py --check
+    python3 refdata/tools/names/coverage.py --gaps S [--sex 男|女] [--thin N] [--chars K]
 
 --check only checks the lists and exits 1 on a fault: an entry that is not two Han
 characters and a sex of 男, 女 or 男女, a name listed twice (in one file or two), a doubled
@@ -16,6 +17,14 @@ stroke counts (column bh of refdata/Dazezed/word.tsv) of one of the surname's pl
 男女 counts for both sexes. The count is an upper bound of what a run offers: the run
 also applies its sound rules. --missing S prints the stroke pairs of S's plans and how
 many names fit each, so one sees where real names are still missing.
+
+--gaps S lists the two-character plans of surname S (first and second given strokes),
+thinnest first, with how many library names of the sex fit each; for each plan with
+fewer than --thin names (default 12) it shows the common name characters of the two
+stroke counts, as candidates to think of real names with: first the characters the
+library already has in that place (most used first), then the usable characters (Aflag
+empty in word.tsv), then other common ones (lowest px). It only points at gaps; a name
+is added because it is a real, commonly given name, never because its strokes fit.
 """
 import argparse
 import os
@@ -42,6 +51,44 @@ def strokes():
         if len(f) > 3 and f[3].isdigit():
             bh[f[1]] = int(f[3])
     return bh
+
+
+def word_rank():
+    """zi -> (0 if usable else 1, px), for ordering candidate characters."""
+    rank = {}
+    for line in open(os.path.join(ROOT, 'refdata/Dazezed/word.tsv'), encoding='utf-8'):
+        f = line.rstrip('\n').split('\t')
+        if len(f) > 9 and f[3].isdigit() and f[5].isdigit():
+            rank[f[1]] = (0 if f[9] == '\\N' else 1, int(f[5]))
+    return rank
+
+
+def gaps(cli, surname, sexes, thin, k, bh, names):
+    rank = word_rank()
+    for sex in sexes:
+        mine = [n for n, v in names.items() if sex in v and n[0] in bh and n[1] in bh]
+        used = [{}, {}]
+        for n in mine:
+            for i in (0, 1):
+                used[i][n[i]] = used[i].get(n[i], 0) + 1
+        fit = {}
+        for n in mine:
+            fit.setdefault((bh[n[0]], bh[n[1]]), []).append(n)
+        ps = sorted(set(plans(cli, surname)), key=lambda p: len(fit.get(p, [])))
+        total = sum(len(fit.get(p, [])) for p in ps)
+        print('%s %s: %d names over %d plans' % (surname, sex, total, len(ps)))
+        for p in ps:
+            have = fit.get(p, [])
+            print('  %d-%d  %3d  %s' % (p[0], p[1], len(have), ' '.join(sorted(have))))
+            if len(have) >= thin:
+                continue
+            for i in (0, 1):
+                cs = [c for c in bh if bh[c] == p[i] and c in rank]
+                cs.sort(key=lambda c: (-used[i].get(c, 0), rank[c]))
+                lib = [c for c in cs if used[i].get(c)]
+                rest = [c for c in cs if not used[i].get(c)][:k]
+                print('       %s %2d: %s | %s' % ('first ' if i == 0 else 'second', p[i],
+                                                  ''.join(lib), ''.join(rest)))
 
 
 def entries():
@@ -115,6 +162,10 @@ def main():
     ap.add_argument('--all', action='store_true')
     ap.add_argument('--missing')
     ap.add_argument('--check', action='store_true')
+    ap.add_argument('--gaps')
+    ap.add_argument('--sex', choices=('男', '女'))
+    ap.add_argument('--thin', type=int, default=12)
+    ap.add_argument('--chars', type=int, default=30)
     a = ap.parse_args()
     if a.check:
         sys.exit(check())
@@ -128,6 +179,9 @@ def main():
         for s in ('男', '女'):
             if s in sex:
                 by_pair[s].setdefault((bh[n[0]], bh[n[1]]), []).append(n)
+    if a.gaps:
+        gaps(a.cli, a.gaps, (a.sex,) if a.sex else ('男', '女'), a.thin, a.chars, bh, names)
+        return
     if a.missing:
         for p in plans(a.cli, a.missing):
             print('%d-%d' % p, len(by_pair['男'].get(p, [])), len(by_pair['女'].get(p, [])),
