@@ -59,7 +59,8 @@ Gbk SourceCondition(bool second) {
 // A given-name position of a library run: the library's characters of that
 // position with their strokes and element from the dictionary, whatever their
 // usable mark and sex marks (the library's sex of the pair decides). A character
-// with several dictionary rows counts once, with its first weight.
+// with several dictionary rows of the plan's strokes counts once, with its
+// smallest weight. The offsets are those of the positions of any run.
 Gbk LibraryPosition(const char* column, int offset, const Gbk& elements, int strokes) {
   Gbk text = Gbk::Ascii(std::string("select zi,min(px) + ") + N(offset) + " as px,min(id) as id,wuhang from word " +
                         "where zi in (select " + column + " from ming) ") +
