@@ -74,7 +74,8 @@ Gbk LibraryPosition(const char* column, int offset, const Gbk& elements, int str
 Gbk SurnameLast(const Gbk& surname) { return surname.size() <= 2 ? surname : surname.Slice(surname.size() - 1, 2); }
 
 // The select of one plan of a library run: the library's pairs for the run's sex
-// whose characters fit the plan, without the pairs that break the sound rules.
+// whose characters fit the plan, without the pairs that break the sound rules or
+// repeat a character of the surname.
 Gbk LibrarySelect(const WorkbenchInputs& in, bool single, const Gbk& score, const Gbk& a, const Gbk& b) {
   Gbk text = A("select ") + SqlQuoted(in.surname) + A(" || a.zi || b.zi || ") + SqlQuoted(score) + A(" as mz,") +
              A(single ? "(a.px + b.px + a.id) as px," : "(a.px + b.px) as px,") +
@@ -82,6 +83,11 @@ Gbk LibrarySelect(const WorkbenchInputs& in, bool single, const Gbk& score, cons
              A(") a on a.zi = m.a join (") + b + A(") b on b.zi = m.b where ") + A(in.male ? "m.nan = 1" : "m.nv = 1") +
              A(" and m.alike = 0 and m.ka not in (select xk from sound where zi = ") +
              SqlQuoted(SurnameLast(in.surname)) + A(")");
+  // Nor may the given name repeat a character of the surname (欧阳 + 晓阳).
+  for (const Gbk& ch : CharactersOf(in.surname)) {
+    const Gbk literal = SqlQuoted(ch);
+    text += A(" and m.a <> ") + literal + A(" and m.b <> ") + literal;
+  }
   if (in.source_wanted) text += A(" and m.ming in (select ming from source_name)");
   return text;
 }

@@ -54,6 +54,8 @@ TEST(LibraryOption, TheSurnameRuleAsksForTheLastSurnameCharacter) {
   const std::string sql = BuildCandidateQuery(in, QueryMode::kSinglePlan, {p89}).ToUtf8();
   EXPECT_NE(sql.find("select xk from sound where zi = '阳'"), std::string::npos) << sql;
   EXPECT_NE(sql.find("select '欧阳' || a.zi || b.zi || '(90分)' as mz"), std::string::npos) << sql;
+  // Neither given character may be one of the surname's (欧阳晓阳 is refused).
+  EXPECT_NE(sql.find("m.a <> '欧' and m.b <> '欧' and m.a <> '阳' and m.b <> '阳'"), std::string::npos) << sql;
   in.surname = G("o'w");  // quotes stay quoted
   EXPECT_NE(BuildCandidateQuery(in, QueryMode::kSinglePlan, {p89}).ToUtf8().find("zi = '''w'"), std::string::npos);
 }

@@ -75,7 +75,9 @@ TEST_F(LibraryData, RunsKeepToTheLibraryOfTheSexAndToTheSoundRules) {
           const Gbk given = name.Slice(in.surname.size() + 1, 4);
           const std::vector<Gbk> chars = CharactersOf(given);
           ASSERT_EQ(chars.size(), 2u) << name.ToUtf8();
-          const Gbk last = CharactersOf(in.surname).back();
+          const std::vector<Gbk> surname_chars = CharactersOf(in.surname);
+          const Gbk last = surname_chars.back();
+          for (const Gbk& s : surname_chars) EXPECT_TRUE(s != chars[0] && s != chars[1]) << name.ToUtf8();
           EXPECT_FALSE(BreaksSoundRules(reading(last, true), reading(chars[0], false), reading(chars[1], false),
                                         chars[0] == chars[1]))
               << name.ToUtf8();
