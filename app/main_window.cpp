@@ -285,13 +285,21 @@ void TFrmZiveda::BuildControls() {
   c_.ListBox1->setStyleSheet(QStringLiteral("QListView { background: rgb(250,238,216); color: red; }"));
 
   c_.Progress = new QLabel(this);
-  c_.Progress->setGeometry(12, 174, 600, 18);
+  c_.Progress->setGeometry(12, 174, 500, 18);
   c_.Progress->setStyleSheet(QStringLiteral("color: rgb(120,60,0);"));
   c_.CBchuchu = new QCheckBox(QStringLiteral("只取有出处的名字"), this);
   c_.CBchuchu->setObjectName(QStringLiteral("CBchuchu"));
   c_.CBchuchu->setToolTip(
       QStringLiteral("只列出名字出自《诗经》《楚辞》《唐诗三百首》《宋词三百首》《千家诗》《全唐诗》《全宋词》的名字"));
   c_.CBchuchu->setGeometry(640, 173, 150, 20);
+  c_.CBjingxuan = new QCheckBox(QStringLiteral("只取精选名字"), this);
+  c_.CBjingxuan->setObjectName(QStringLiteral("CBjingxuan"));
+  c_.CBjingxuan->setToolTip(
+      QStringLiteral("双字名只列出精选名字库里的名字：\n"
+                     "库里收的是如今常见、读来像真人名字的双字名，男女分开收录；\n"
+                     "两个字读音相同或相近的、第一个字与姓读音相近的都不列。\n"
+                     "单字名不受影响。"));
+  c_.CBjingxuan->setGeometry(520, 173, 115, 20);
 
   // The element filter boxes lie below the visible area; nothing checks them.
   const QStringList elements = {QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"), QStringLiteral("火"),

@@ -51,6 +51,7 @@ std::optional<WorkbenchInputs> WorkbenchInputsOf(QWidget* window, const Workbenc
   const QCheckBox* boxes[5] = {c.CBjin, c.CBMu, c.CBshui, c.CBhuo, c.CBTu};
   for (int i = 0; i < 5; ++i) in.elements[static_cast<std::size_t>(i)] = boxes[i]->isChecked();
   in.source_wanted = c.CBchuchu && c.CBchuchu->isChecked();
+  in.library_wanted = c.CBjingxuan && c.CBjingxuan->isChecked();
   return in;
 }
 

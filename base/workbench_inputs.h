@@ -30,6 +30,7 @@ struct WorkbenchInputs {
   Gbk minimum_score;            // ZuidiFee
   ElementSet elements{};        // CBjin CBMu CBshui CBhuo CBTu
   bool source_wanted = false;   // CBchuchu: only given names with a classical source
+  bool library_wanted = false;  // CBjingxuan: only two-character given names of the name library
 
   bool two_given() const { return !single_given; }
 };

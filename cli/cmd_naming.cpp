@@ -105,7 +105,7 @@ class ShowingSink : public RunSink {
 int Generate(const std::vector<std::string>& argv, Output& out) {
   std::set<std::string> valued = kPlanOptions;
   valued.insert({"sex", "plan", "elements", "threshold", "show"});
-  Args args(argv, valued, {"single", "no-pick", "with-source"});
+  Args args(argv, valued, {"single", "no-pick", "with-source", "library"});
   if (!args.positionals().empty()) throw UsageError("unexpected " + Quoted(args.positionals()[0]));
   const std::string show = args.ValueOr("show", "names");
   if (show != "names" && show != "pane" && show != "high-score")
@@ -115,6 +115,7 @@ int Generate(const std::vector<std::string>& argv, Output& out) {
   RunInputs run;
   run.workbench = ReadInputs(args);
   run.workbench.source_wanted = args.Flag("with-source");
+  run.workbench.library_wanted = args.Flag("library");
   NamingDatabase db;
   StrokePlans plans = BuildStrokePlans(db.plan_query, run.workbench);
   run.plan = args.Value("plan") ? ToGbkArg(*args.Value("plan")).Trimmed() : AutomaticPlan();
@@ -148,11 +149,12 @@ MIREVO_CLI_COMMAND("plans",
 MIREVO_CLI_COMMAND("generate",
                    "generate --surname S [--sex 男|女] [--single] [--plan ENTRY] [--fixed C] [--position 2|3]\n"
                    "           [--min-score N] [--elements 金木水火土] [--threshold N] [--no-pick]\n"
-                   "           [--with-source]\n"
+                   "           [--with-source] [--library]\n"
                    "           [--show names|pane|high-score]\n"
                    "                           a generation run: names in display order, the all-names pane\n"
                    "                           or the high-score list; --with-source: only given names with a\n"
-                   "                           classical source",
+                   "                           classical source; --library: only two-character given names of\n"
+                   "                           the name library (精选名字) for the sex, none sounding alike",
                    Generate);
 
 }  // namespace mirevo::cli

@@ -56,6 +56,42 @@ Gbk SourceCondition(bool second) {
                   : " where a.zi in (select ming from source_name)");
 }
 
+// A given-name position of a library run: the library's characters of that
+// position with their strokes and element from the dictionary, whatever their
+// usable mark and sex marks (the library's sex of the pair decides). A character
+// with several dictionary rows of the plan's strokes counts once, with its
+// smallest weight. The offsets are those of the positions of any run.
+Gbk LibraryPosition(const char* column, int offset, const Gbk& elements, int strokes) {
+  Gbk text = Gbk::Ascii(std::string("select zi,min(px) + ") + N(offset) + " as px,min(id) as id,wuhang from word " +
+                        "where zi in (select " + column + " from ming) ") +
+             elements;
+  if (strokes > 0) text += StrokeCondition(strokes);
+  return text + A(" group by zi");
+}
+
+// The last character of the surname, which the first given-name character must
+// not sound like.
+Gbk SurnameLast(const Gbk& surname) { return surname.size() <= 2 ? surname : surname.Slice(surname.size() - 1, 2); }
+
+// The select of one plan of a library run: the library's pairs for the run's sex
+// whose characters fit the plan, without the pairs that break the sound rules or
+// repeat a character of the surname.
+Gbk LibrarySelect(const WorkbenchInputs& in, bool single, const Gbk& score, const Gbk& a, const Gbk& b) {
+  Gbk text = A("select ") + SqlQuoted(in.surname) + A(" || a.zi || b.zi || ") + SqlQuoted(score) + A(" as mz,") +
+             A(single ? "(a.px + b.px + a.id) as px," : "(a.px + b.px) as px,") +
+             A("1 as you,a.wuhang as wuhang1,b.wuhang as wuhang2 from ming m join (") + a +
+             A(") a on a.zi = m.a join (") + b + A(") b on b.zi = m.b where ") + A(in.male ? "m.nan = 1" : "m.nv = 1") +
+             A(" and m.alike = 0 and m.ka not in (select xk from sound where zi = ") +
+             SqlQuoted(SurnameLast(in.surname)) + A(")");
+  // Nor may the given name repeat a character of the surname (欧阳 + 晓阳).
+  for (const Gbk& ch : CharactersOf(in.surname)) {
+    const Gbk literal = SqlQuoted(ch);
+    text += A(" and m.a <> ") + literal + A(" and m.b <> ") + literal;
+  }
+  if (in.source_wanted) text += A(" and m.ming in (select ming from source_name)");
+  return text;
+}
+
 // The pieces of the element filter, in the order 金 木 水 火 土.
 const Gbk& JoinedPiece(int i) {
   static const Gbk pieces[5] = {Gbk::FromUtf8(" wuhang = '金' or "), Gbk::FromUtf8(" wuhang = '木' or "),
@@ -120,6 +156,19 @@ PlanSelect BuildPlanSelect(const WorkbenchInputs& in, QueryMode mode, const Plan
   const PositionShape& first = single ? kFirstSingle : kFirstBatch;
   const PositionShape& second = single ? kSecondSingle : kSecondBatch;
   const Gbk filter = ElementFilter(in.elements) + SexFilter(in);
+
+  if (in.library_wanted && in.two_given()) {
+    const bool fixed_first = in.fixed_wanted && in.fixed_position == FixedPosition::kSecond;
+    const bool fixed_second = in.fixed_wanted && in.fixed_position == FixedPosition::kThird;
+    if (fixed_second || plan.c > 0) {
+      const Gbk elements = ElementFilter(in.elements);
+      const Gbk a = fixed_first ? FixedCharacterTable(first, in.fixed_character)
+                                : LibraryPosition("a", single ? 551 : 1000, elements, plan.d);
+      const Gbk b = fixed_second ? FixedCharacterTable(second, in.fixed_character)
+                                 : LibraryPosition("b", single ? 5000 : 5001, elements, plan.c);
+      return {LibrarySelect(in, single, plan.score, a, b), true};
+    }
+  }
 
   Gbk a;
   if (in.fixed_wanted && in.fixed_position == FixedPosition::kSecond) {

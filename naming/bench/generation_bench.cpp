@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -130,12 +131,14 @@ void ChooseData(const std::filesystem::path& wanted, testing::TempFolder& synthe
 struct Case {
   const char* surname;
   bool male;
+  bool library = false;  // 只取精选名字
 };
 
 RunInputs InputsOf(const Case& c) {
   RunInputs run;
   run.workbench.surname = Gbk::FromUtf8(c.surname);
   run.workbench.male = c.male;
+  run.workbench.library_wanted = c.library;
   NamingDatabase db;
   StrokePlans plans = BuildStrokePlans(db.plan_query, run.workbench);
   run.plan = AutomaticPlan();
@@ -192,6 +195,7 @@ WindowRun RunInWindow(const Case& c) {
   WorkbenchControls& ctl = w.controls();
   ctl.Xing->setText(QString::fromUtf8(c.surname));
   ctl.CBsex->setCurrentIndex(c.male ? 0 : 1);
+  ctl.CBjingxuan->setChecked(c.library);
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(ctl.Xing, &out);
 
@@ -274,6 +278,10 @@ int main(int argc, char** argv) {
       ->UseManualTime()
       ->Unit(benchmark::kSecond);
   benchmark::RegisterBenchmark("GenerationRun/欧阳/女/双字名", GenerationRun, Case{"欧阳", false})
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("GenerationRun/王/男/双字名/精选", GenerationRun, Case{"王", true, true})
       ->Iterations(1)
       ->UseManualTime()
       ->Unit(benchmark::kSecond);

@@ -50,3 +50,24 @@ CREATE TABLE pinyin (
   xs TEXT NOT NULL           -- its reading as a surname when that differs; else ''
 );
 CREATE INDEX pinyin_zi ON pinyin (zi);
+
+-- The name library (tools/make_ming.cpp, from the reviewed lists in tools/names/):
+-- two-character given names read as real given names, with their sex and what
+-- the sound rules of a run need.
+CREATE TABLE ming (
+  ming  TEXT NOT NULL PRIMARY KEY,  -- the given name
+  a     TEXT NOT NULL,              -- its first character
+  b     TEXT NOT NULL,              -- its second character
+  nan   INTEGER NOT NULL,           -- 1: a boy's name
+  nv    INTEGER NOT NULL,           -- 1: a girl's name
+  ka    TEXT NOT NULL,              -- sound key of the first character ('' when unknown)
+  alike INTEGER NOT NULL            -- 1: its two characters sound alike (and it doubles none)
+) WITHOUT ROWID;
+CREATE INDEX ming_pair ON ming (a, b);
+
+-- Sound keys of the characters read as surnames, for the rule that the first
+-- given-name character must not sound like the surname.
+CREATE TABLE sound (
+  zi TEXT NOT NULL PRIMARY KEY,
+  xk TEXT NOT NULL
+) WITHOUT ROWID;

@@ -37,7 +37,6 @@ TEST_F(SourceData, EveryNameStandsInItsLineInOrder) {
 TEST_F(SourceData, WellKnownNames) {
   const std::pair<const char*, const char*> cases[] = {
       {"清扬", "有美一人，【清扬】婉兮。——《诗经·国风·郑风·野有蔓草》"},
-      {"静姝", "【静】女其【姝】，俟我于城隅。——《诗经·国风·邶风·静女》"},
       {"依依", "昔我往矣，杨柳【依依】。——《诗经·小雅·鹿鸣之什·采薇》"},
       // Names no anthology holds come from the complete collections.
       {"扬清", "【扬清】歌，发皓齿，北方佳人东邻子。——《全唐诗·舞曲歌辞·白纻辞三首·其一》李白"},
@@ -48,6 +47,8 @@ TEST_F(SourceData, WellKnownNames) {
     EXPECT_EQ(SourceText(*source, Gbk::FromUtf8(given)).ToUtf8(), text);
   }
   EXPECT_FALSE(NameSourceOf(Gbk::FromUtf8("姝静")));  // the order of the characters counts
+  // A pair comes only from characters side by side: 静女其姝 gives no 静姝.
+  EXPECT_FALSE(NameSourceOf(Gbk::FromUtf8("静姝")));
 }
 
 }  // namespace

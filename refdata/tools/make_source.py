@@ -18,9 +18,10 @@ refdata/docs/sources.md.  The rules, in short:
   sentence  a line of a work up to 。！？； with the editors' notes "(… 一作 …)"
             removed; it is what the program shows
   clause    a piece of a sentence between two punctuation marks
-  names     every ordered pair of usable characters standing in one clause (the
-            first before the second; a character twice in a clause gives the
-            doubled name), and every usable character alone
+  names     every pair of usable characters standing side by side in a clause,
+            in their order (a character doubled there gives the doubled name),
+            and every usable character alone; two characters apart in a clause
+            (涵 and 溪 of 涵苔溪溜) read as two words, not as a name
   best      for each name the clause of the lowest rank, then (in 全唐诗 and
             全宋词) a poet who also stands in 唐诗三百首, 宋词三百首 or 千家诗,
             then the shortest clause, then the shortest sentence, then the first
@@ -319,7 +320,8 @@ def simplified_poems(package):
     for p in poems:
         # Titles join their parts with a middle dot; GBK has only U+00B7.
         p[2] = next(converted).replace("\u30fb", "·")
-        p[3] = next(converted).replace("\u30fb", "·")
+        # Several poets of one poem stand apart with blanks or TABs (光 威 裒).
+        p[3] = "、".join(next(converted).replace("\u30fb", "·").split())
         p[4] = [next(converted) for _ in p[4]]
     return poems
 
@@ -345,10 +347,9 @@ def choose(poems, usable_set):
             key = (sentence, work, title, author)
             for clause in clauses_of(sentence):
                 order += 1
-                chars = [c for c in clause if c in usable_set]
-                names = set(chars)
-                for i, first in enumerate(chars):
-                    for second in chars[i + 1:]:
+                names = {c for c in clause if c in usable_set}
+                for first, second in zip(clause, clause[1:]):
+                    if first in usable_set and second in usable_set:
                         names.add(first + second)
                 weight = (rank, lesser, len(clause), len(sentence), order)
                 for name in names:

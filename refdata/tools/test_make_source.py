@@ -39,11 +39,22 @@ class Choose(unittest.TestCase):
         found = names([poem("千家诗", "乙", "明月照安，何人依依。")])
         for ch in "明月安依":
             self.assertIn(ch, found)
-        self.assertIn("依依", found)               # a character twice in a clause
-        self.assertIn("明安", found)               # apart in one clause
+        self.assertIn("依依", found)               # a character doubled in a clause
+        self.assertNotIn("明安", found)            # apart in one clause
         self.assertNotIn("照", found)              # not usable
         self.assertNotIn("明依", found)
         self.assertTrue(all(len(n) <= 2 for n in found))
+
+    def test_pairs_only_of_characters_side_by_side(self):
+        # 涵苔溪溜 holds 涵 and 溪, but two words apart: no 涵溪.
+        usable = set("涵苔溪溜安依明月")
+        line_rows, name_rows, _ = make_source.choose(
+            [poem("全唐诗", "壬", "涵苔溪溜，依明安依。", "明照月。")], usable)
+        pairs = {name for name, _ in name_rows if len(name) == 2}
+        self.assertEqual(pairs, {"涵苔", "苔溪", "溪溜", "依明", "明安", "安依"})
+        # 依 twice, but apart: no doubled name; 明 and 月 apart across an unusable 照.
+        self.assertNotIn("依依", pairs)
+        self.assertNotIn("明月", pairs)
 
     def test_best_work_then_shorter_clause_then_reading_order(self):
         poems = [
@@ -178,7 +189,8 @@ class FromThePackage(unittest.TestCase):
                         ("（存目）", "某", ["明月。"]), ("空", "某", [])),
                 listing("title", ("秋夜 二", "李白", ["一二三明月，淑女依依。"])),
             ],
-            "全宋词": [listing("rhythmic", ("清平乐", "某", ["明月。", "依依。", "依安。"]))],
+            "全宋词": [listing("rhythmic", ("清平乐", "某", ["明月。", "依依。", "依安。"]),
+                               ("浣溪沙", "光\t威 裒", ["清婉兮。"]))],
         }
         line_rows, name_rows, _ = make_source.build(package, USABLE)
         lines = {row[0]: row[1:] for row in line_rows}
@@ -190,6 +202,8 @@ class FromThePackage(unittest.TestCase):
         self.assertEqual(found["明月"], ("一二三明月，淑女依依。", "全唐诗", "秋夜·其二", "李白"))
         self.assertEqual(found["安依"], ("秦川雄帝宅，明月照安依。", "全唐诗", "帝京篇十首·其一", "太宗皇帝"))
         self.assertEqual(found["依安"], ("依安。", "全宋词", "清平乐", "某"))
+        # Poets of one poem written apart with blanks or TABs: one field, 、 between them.
+        self.assertEqual(found["清婉"], ("清婉兮。", "全宋词", "浣溪沙", "光、威、裒"))
         self.assertEqual(make_source.build(package, USABLE), (line_rows, name_rows, 0))
 
 

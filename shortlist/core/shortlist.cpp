@@ -5,6 +5,7 @@
 #include "chart/core/chart_report.h"
 #include "chart/core/elements.h"
 #include "data/core/lookups.h"
+#include "data/core/name_library.h"
 #include "data/core/name_source.h"
 #include "refdata/tools/common_surnames.h"
 
@@ -192,6 +193,11 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
   } catch (const DbError&) {
     // A dictionary without the source tables: the name simply shows no source.
   }
+  try {
+    row.library = LibraryMark(row.name.given, LibraryEntryOf(row.name.given));
+  } catch (const DbError&) {
+    // A dictionary without the name library: the column stays empty.
+  }
   Refit(row, chart);
   return row;
 }
@@ -231,6 +237,7 @@ const std::vector<ShortlistColumn>& ShortlistColumns() {
        }},
       {GBK("音律提示"), [](const ShortlistRow& r) { return Joined(r.hints, GBK("；")); }, nullptr},
       {GBK("出处"), [](const ShortlistRow& r) { return r.source; }, nullptr},
+      {GBK("精选名字"), [](const ShortlistRow& r) { return r.library; }, nullptr},
   };
   return columns;
 }
@@ -273,8 +280,9 @@ ReportLines ShortlistReport(const std::vector<ShortlistRow>& rows, const ChartFi
     Gbk line = indent;
     for (std::size_t c = 1; c < columns.size(); ++c) {
       const Gbk text = columns[c].text(r);
-      // Most names have no classical line: the report leaves that out rather than say 无.
-      if (text.empty() && columns[c].title == GBK("出处")) continue;
+      // Most names have no classical line: the report leaves that out rather than say 无;
+      // a one-character given name has nothing to say about the name library.
+      if (text.empty() && (columns[c].title == GBK("出处") || columns[c].title == GBK("精选名字"))) continue;
       const Gbk part = columns[c].title + GBK("：") + (text.empty() ? GBK("无") : text);
       const bool starts_line = columns[c].title == GBK("天格") || columns[c].title == GBK("综合评分") ||
                                columns[c].title == GBK("音律提示") || columns[c].title == GBK("出处");

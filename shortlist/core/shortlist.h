@@ -55,6 +55,7 @@ struct ShortlistRow {
   Gbk match_text;          // 火√土×, empty without a chart
   std::vector<Gbk> hints;  // sound hints
   Gbk source;              // the classical line with the name marked and its citation; empty when none
+  Gbk library;  // 男名, 女名, 男女皆宜 or 未收录 (name library); empty for a one-character given name
 };
 
 // 火√土× for the given-name elements against the recommended ones; sets `matches`.

@@ -106,7 +106,8 @@ class ShortlistRowTest : public ::testing::Test {
                                                      "INSERT INTO pinyin VALUES ('王','wang2','wang2 wang4','');"
                                                      "INSERT INTO pinyin VALUES ('明','ming2','','');"
                                                      "INSERT INTO pinyin VALUES ('欧','ou1','','');"
-                                                     "INSERT INTO pinyin VALUES ('阳','yang2','','');");
+                                                     "INSERT INTO pinyin VALUES ('阳','yang2','','');"
+                                                     "INSERT INTO ming VALUES ('家乐','家','乐',1,1,'jia',0);");
     testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql());
     SetDataFolder(tmp_.path());
   }
@@ -125,8 +126,9 @@ TEST_F(ShortlistRowTest, ARowHasEveryColumn) {
   const ShortlistRow row = *maker.Row(Name("李", "家乐"), Fit("火土"));
   std::vector<std::string> cells;
   for (const ShortlistColumn& c : ShortlistColumns()) cells.push_back(c.text(row).ToUtf8());
-  EXPECT_EQ(cells, (std::vector<std::string>{"李家乐", "lǐ jiā lè", "7 10 5", "8", "17", "15", "22", "6", "金金土",
-                                             "84", "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)", ""}));
+  EXPECT_EQ(cells,
+            (std::vector<std::string>{"李家乐", "lǐ jiā lè", "7 10 5", "8", "17", "15", "22", "6", "金金土", "84",
+                                      "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)", "", "男女皆宜"}));
   EXPECT_EQ(row.matches, 1);
   EXPECT_EQ(ShortlistColumns()[9].number(row), 84);
   EXPECT_EQ(ShortlistColumns()[11].number(row), 1);
@@ -155,9 +157,10 @@ TEST_F(ShortlistRowTest, TableAndReportLines) {
                                           *maker.Row(Name("李", "家乐"), Fit("水"))};
   const ReportLines table = ShortlistTable(rows);
   ASSERT_EQ(table.size(), 3u);
-  EXPECT_EQ(table[0].ToUtf8(),
-            "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处");
-  EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)\t");
+  EXPECT_EQ(
+      table[0].ToUtf8(),
+      "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处\t精选名字");
+  EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)\t\t");
   EXPECT_TRUE(table[2].StartsWith(GBK("李家乐\t")));
 
   ChartFit fit = Fit("水");
@@ -177,6 +180,12 @@ TEST_F(ShortlistRowTest, TableAndReportLines) {
   EXPECT_TRUE(report[9].StartsWith(GBK("    【总评及建议】")));
   EXPECT_EQ(report[10], Gbk());
   EXPECT_EQ(report[11], GBK("2. 李家乐"));
+  // A one-character given name says nothing of the name library; a listed pair says for whom.
+  EXPECT_EQ(
+      std::count_if(report.begin(), report.begin() + 11, [](const Gbk& l) { return l.Contains(GBK("精选名字")); }), 0);
+  EXPECT_EQ(std::count_if(report.begin() + 11, report.end(),
+                          [](const Gbk& l) { return l.Contains(GBK("精选名字：男女皆宜")); }),
+            1);
 
   const ReportLines unknown = ShortlistReport({}, ChartFit{false, GBK("出生日期有误"), {}, Gbk()});
   EXPECT_EQ(unknown, (ReportLines{GBK("候选名单（共0个名字）"), GBK("喜用神：未知（出生日期有误）")}));

@@ -1,0 +1,130 @@
+// The option "只取精选名字": the two-character selects of a run keep to the name
+// library for the run's sex and drop pairs that break the sound rules; unchecked,
+// and for one-character names, the query text is today's.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/core/naming_queries.h"
+#include "data/tests/library_fixture.h"
+#include "data/tests/source_fixture.h"
+#include "naming/tests/naming_fixture.h"
+#include "tests/support/fixture_db.h"
+
+namespace mirevo {
+namespace {
+
+Gbk G(const char* utf8) { return Gbk::FromUtf8(utf8); }
+using V = std::vector<std::string>;
+
+const PlanStrokes p89{8, 9, G("(90分)")};
+const PlanStrokes p68{6, 8, G("(80分)")};
+
+TEST(LibraryOption, OffOrForOneCharacterTheQueryIsUnchanged) {
+  for (QueryMode mode : {QueryMode::kSinglePlan, QueryMode::kPlanBatch})
+    for (bool male : {true, false})
+      for (bool source : {false, true})
+        for (int shape = 0; shape < 4; ++shape) {  // pair, one character, fixed second, fixed third
+          WorkbenchInputs in;
+          in.surname = G("欧阳");
+          in.male = male;
+          in.source_wanted = source;
+          in.single_given = shape == 1;
+          in.fixed_wanted = shape >= 2;
+          in.fixed_position = shape == 3 ? FixedPosition::kThird : FixedPosition::kSecond;
+          in.fixed_character = G("明");
+          const std::vector<PlanStrokes> plans =
+              shape == 1 ? std::vector<PlanStrokes>{{8, 0, G("(75分)")}, {6, 0, G("(74分)")}}
+                         : std::vector<PlanStrokes>{p89, p68};
+          const std::string off = BuildCandidateQuery(in, mode, plans).ToUtf8();
+          EXPECT_EQ(off.find("from ming"), std::string::npos) << off;
+          in.library_wanted = true;
+          const std::string on = BuildCandidateQuery(in, mode, plans).ToUtf8();
+          if (shape == 1)
+            EXPECT_EQ(on, off);
+          else
+            EXPECT_NE(on.find("from ming m"), std::string::npos) << on;
+        }
+}
+
+TEST(LibraryOption, TheSurnameRuleAsksForTheLastSurnameCharacter) {
+  WorkbenchInputs in;
+  in.surname = G("欧阳");
+  in.library_wanted = true;
+  const std::string sql = BuildCandidateQuery(in, QueryMode::kSinglePlan, {p89}).ToUtf8();
+  EXPECT_NE(sql.find("select xk from sound where zi = '阳'"), std::string::npos) << sql;
+  EXPECT_NE(sql.find("select '欧阳' || a.zi || b.zi || '(90分)' as mz"), std::string::npos) << sql;
+  // Neither given character may be one of the surname's (欧阳晓阳 is refused).
+  EXPECT_NE(sql.find("m.a <> '欧' and m.b <> '欧' and m.a <> '阳' and m.b <> '阳'"), std::string::npos) << sql;
+  in.surname = G("o'w");  // quotes stay quoted
+  EXPECT_NE(BuildCandidateQuery(in, QueryMode::kSinglePlan, {p89}).ToUtf8().find("zi = '''w'"), std::string::npos);
+}
+
+// The queries on the small dictionary with a small library.
+class LibraryRows : public ::testing::Test {
+ protected:
+  LibraryRows() {
+    testing::WriteDatabase(tmp_ / "Dazezed.dll",
+                           testing::NamingFixtureSql() + testing::LibraryFixtureSql() + testing::SourceFixtureSql());
+    connection_ = std::make_unique<Connection>(tmp_ / "Dazezed.dll");
+    in_.surname = G("张");
+    in_.library_wanted = true;
+  }
+  V Names(QueryMode mode, const std::vector<PlanStrokes>& plans) {
+    ResultSet rows = connection_->Run(BuildCandidateQuery(in_, mode, plans));
+    V names;
+    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(rows.Text(r, 0).ToUtf8());
+    return names;
+  }
+  testing::TempFolder tmp_;
+  std::unique_ptr<Connection> connection_;
+  WorkbenchInputs in_;
+};
+
+TEST_F(LibraryRows, TheLibraryPairsOfTheSexThatFitThePlan) {
+  // 旧 is not usable today and 林 has no sex mark: the library admits both. 武亮
+  // sounds alike and stays out. Order: weights of the characters (and 明's id).
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), (V{"张明亮(90分)", "张旧信(90分)", "张明信(90分)"}));
+  in_.male = false;
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), (V{"张旧信(90分)", "张明信(90分)", "张佳美(90分)", "张林美(90分)"}));
+  // A batch: each plan's strokes, one ordered result.
+  in_.male = true;
+  EXPECT_EQ(Names(QueryMode::kPlanBatch, {p89, p68}),
+            (V{"张安明(80分)", "张明亮(90分)", "张旧信(90分)", "张明信(90分)"}));
+}
+
+TEST_F(LibraryRows, TheSurnameElementsSourceAndFixedCharacterStillDecide) {
+  // 闵 sounds like 明: no 明亮, 明信.
+  in_.surname = G("闵");
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), V{"闵旧信(90分)"});
+  in_.surname = G("张");
+  // Elements 金 and 木: 亮 (火) is out.
+  in_.elements = {true, true, false, false, false};
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), (V{"张旧信(90分)", "张明信(90分)"}));
+  in_.elements = {};
+  // Both options: library names with a source.
+  in_.source_wanted = true;
+  EXPECT_EQ(Names(QueryMode::kPlanBatch, {p89, p68}), V{"张明亮(90分)"});
+  in_.male = false;
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), V{"张佳美(90分)"});
+  in_.source_wanted = false;
+  // A fixed character in either place.
+  in_.male = true;
+  in_.fixed_wanted = true;
+  in_.fixed_character = G("明");
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), (V{"张明亮(90分)", "张明信(90分)"}));
+  in_.fixed_position = FixedPosition::kThird;
+  in_.fixed_character = G("信");
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), (V{"张旧信(90分)", "张明信(90分)"}));
+}
+
+TEST_F(LibraryRows, ADatabaseWithoutTheLibraryFailsOnlyWhenTheOptionIsOn) {
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::NamingFixtureSql());
+  connection_ = std::make_unique<Connection>(tmp_ / "Dazezed.dll");
+  EXPECT_THROW(Names(QueryMode::kSinglePlan, {p89}), DbError);
+  in_.library_wanted = false;
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}).size(), 4u);
+}
+
+}  // namespace
+}  // namespace mirevo

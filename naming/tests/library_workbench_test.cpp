@@ -1,0 +1,121 @@
+// The workbench box "只取精选名字": where it sits and what a checked run lists.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "data/tests/library_fixture.h"
+#include "data/tests/source_fixture.h"
+#include "naming/tests/naming_fixture.h"
+#include "naming/ui/name_list_model.h"
+#include "naming/ui/naming_workbench.h"
+#include "tests/support/fixture_db.h"
+#include "tests/support/qt_messages.h"
+#include "widgets/messages.h"
+
+using namespace mirevo;
+
+class LibraryWorkbenchTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    mirevo::testing::RecordMessages();
+    tmp_ = std::make_unique<testing::TempFolder>();
+    testing::WriteDatabase(*tmp_ / "Dazezed.dll",
+                           testing::NamingFixtureSql() + testing::LibraryFixtureSql() + testing::SourceFixtureSql());
+    SetDataFolder(tmp_->path());
+  }
+
+  void theBoxStartsUncheckedSaysWhatItDoesAndCoversNoOtherControl() {
+    TFrmZiveda w;
+    QCheckBox* box = w.findChild<QCheckBox*>(QStringLiteral("CBjingxuan"));
+    QVERIFY(box);
+    QCOMPARE(box, w.controls().CBjingxuan);
+    QCOMPARE(box->text(), QStringLiteral("只取精选名字"));
+    QVERIFY(!box->isChecked());
+    QVERIFY(box->toolTip().contains(QStringLiteral("精选名字库")));
+    QVERIFY(box->width() >= box->sizeHint().width());
+    const QRect inside(0, 0, 1000, 682);
+    QVERIFY(inside.contains(box->geometry()));
+    for (QWidget* other : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == box || other->isHidden() || !other->geometry().intersects(inside)) continue;
+      QVERIFY2(!other->geometry().intersects(box->geometry()),
+               qPrintable(other->objectName() + other->metaObject()->className()));
+    }
+  }
+
+  void checkedRunsListOnlyLibraryNamesOfTheSex() {
+    TFrmZiveda w;
+    WorkbenchControls& c = w.controls();
+    Zhang(c);
+    Run(w);
+    const QStringList all = w.naming()->high_scores()->Lines();
+    QVERIFY(all.size() > 4);
+
+    c.CBjingxuan->click();
+    Run(w);
+    QCOMPARE(Sorted(w.naming()->high_scores()->Lines()),
+             Sorted({QStringLiteral("张安明(80分)"), QStringLiteral("张明亮(90分)"), QStringLiteral("张旧信(90分)"),
+                     QStringLiteral("张明信(90分)")}));
+    c.CBsex->setCurrentIndex(1);
+    Run(w);
+    QCOMPARE(Sorted(w.naming()->high_scores()->Lines()),
+             Sorted({QStringLiteral("张安明(80分)"), QStringLiteral("张旧信(90分)"), QStringLiteral("张明信(90分)"),
+                     QStringLiteral("张佳美(90分)"), QStringLiteral("张林美(90分)")}));
+    // Both boxes: library names with a source.
+    c.CBchuchu->click();
+    Run(w);
+    QCOMPARE(w.naming()->high_scores()->Lines(), QStringList{QStringLiteral("张佳美(90分)")});
+    c.CBchuchu->click();
+    c.CBjingxuan->click();
+    c.CBsex->setCurrentIndex(0);
+    Run(w);
+    QCOMPARE(w.naming()->high_scores()->Lines(), all);
+    QVERIFY(mirevo::testing::g_messages.isEmpty());
+  }
+
+  void aDatabaseWithoutTheLibrarySaysWhyACheckedRunEnds() {
+    testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::NamingFixtureSql());
+    TFrmZiveda w;
+    WorkbenchControls& c = w.controls();
+    Zhang(c);
+    c.CBjingxuan->click();
+    Run(w);
+    QCOMPARE(w.naming()->high_scores()->size(), 0);
+    QVERIFY2(c.Progress->text().contains(QStringLiteral("ming")), qPrintable(c.Progress->text()));
+  }
+
+ private:
+  static QStringList Sorted(QStringList list) {
+    list.sort();
+    return list;
+  }
+  // Surname 张, every name into the high-score list.
+  static void Zhang(WorkbenchControls& c) {
+    c.Xing->setText(QStringLiteral("张"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(c.Xing, &out);
+    c.Sorcss->setText(QStringLiteral("10"));
+  }
+  static void Run(TFrmZiveda& w) {
+    QSignalSpy ended(w.naming(), &NamingWorkbench::RunEnded);
+    w.controls().Button1->click();
+    QVERIFY(ended.wait(20000));
+  }
+  std::unique_ptr<testing::TempFolder> tmp_;
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  StartUp(app);
+  LibraryWorkbenchTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "library_workbench_test.moc"
