@@ -74,8 +74,8 @@ Gbk LibraryPosition(const char* column, int offset, const Gbk& elements, int str
 Gbk SurnameLast(const Gbk& surname) { return surname.size() <= 2 ? surname : surname.Slice(surname.size() - 1, 2); }
 
 // The select of one plan of a library run: the library's pairs for the run's sex
-// whose characters fit the plan, without the pairs that break the sound rules or
-// repeat a character of the surname.
+// whose characters fit the plan, without the pairs that break the sound rules,
+// repeat a character of the surname or make a famous person's whole name.
 Gbk LibrarySelect(const WorkbenchInputs& in, bool single, const Gbk& score, const Gbk& a, const Gbk& b) {
   Gbk text = A("select ") + SqlQuoted(in.surname) + A(" || a.zi || b.zi || ") + SqlQuoted(score) + A(" as mz,") +
              A(single ? "(a.px + b.px + a.id) as px," : "(a.px + b.px) as px,") +
@@ -88,6 +88,8 @@ Gbk LibrarySelect(const WorkbenchInputs& in, bool single, const Gbk& score, cons
     const Gbk literal = SqlQuoted(ch);
     text += A(" and m.a <> ") + literal + A(" and m.b <> ") + literal;
   }
+  // Nor a whole name that is a famous person's.
+  text += A(" and ") + SqlQuoted(in.surname) + A(" || m.ming not in (select xm from mingren)");
   if (in.source_wanted) text += A(" and m.ming in (select ming from source_name)");
   return text;
 }

@@ -97,6 +97,9 @@ TEST_F(LibraryRows, TheSurnameElementsSourceAndFixedCharacterStillDecide) {
   // 闵 sounds like 明: no 明亮, 明信.
   in_.surname = G("闵");
   EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), V{"闵旧信(90分)"});
+  // 王明信 is a famous person's whole name; 张明信 is not.
+  in_.surname = G("王");
+  EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), (V{"王明亮(90分)", "王旧信(90分)"}));
   in_.surname = G("张");
   // Elements 金 and 木: 亮 (火) is out.
   in_.elements = {true, true, false, false, false};

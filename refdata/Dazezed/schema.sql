@@ -65,6 +65,12 @@ CREATE TABLE ming (
 ) WITHOUT ROWID;
 CREATE INDEX ming_pair ON ming (a, b);
 
+-- Whole names that readers take at once for one famous person (林俊杰 李光耀); a run
+-- with the name library leaves them out.
+CREATE TABLE mingren (
+  xm TEXT NOT NULL PRIMARY KEY     -- surname and given name
+) WITHOUT ROWID;
+
 -- Sound keys of the characters read as surnames, for the rule that the first
 -- given-name character must not sound like the surname.
 CREATE TABLE sound (

@@ -29,6 +29,7 @@ is added because it is a real, commonly given name, never because its strokes fi
 import argparse
 import os
 import re
+import signal
 import statistics
 import subprocess
 import sys
@@ -203,4 +204,5 @@ def main():
 
 
 if __name__ == '__main__':
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # quiet when piped into head
     main()
