@@ -86,7 +86,7 @@ std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint
 ChartFit ChartFitOf(const BirthMoment& birth) {
   ChartFit fit;
   // The surname takes no part in the elements; the chart's check only wants one.
-  const ChartValues v = ComputeChartValues(ChartRequest{GBK("候"), birth});
+  const ChartValues v = ComputeChartValues(ChartRequest{GBK("候"), birth, {}});
   if (!v.ok()) {
     fit.message = v.message;
     return fit;
