@@ -4,6 +4,7 @@
 
 #include "base/datetime.h"
 #include "chart/core/jie.h"
+#include "chart/core/solar_time.h"
 #include "chart/tests/chart_fixture.h"
 
 namespace mirevo {
@@ -153,6 +154,20 @@ TEST_F(Pillars, TrueSolarTimeOfAWesternAndAnEasternCity) {
   EXPECT_EQ(U(p.hour.Text().Slice(3, 2)), "午");
   // The month still turns at the 节's moment, an instant for every place.
   EXPECT_EQ(FourPillarsOf(2021, 2, 3, 22, 59, urumqi).month, FourPillarsOf(2021, 2, 3, 22, 59).month);
+}
+
+// The equation of time at its turning points of 2024 (almanac values, minutes):
+// about −14.2 on 11 February, +3.7 on 14 May, −6.5 on 26 July, +16.4 on 3 November.
+TEST(SolarTime, TheEquationOfTimeAtItsTurningPoints) {
+  struct Case {
+    int m, d;
+    double minutes;
+  } cases[] = {{2, 11, -14.2}, {5, 14, 3.7}, {7, 26, -6.5}, {11, 3, 16.4}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(EquationOfTimeMinutes(EncodeDate(2024, c.m, c.d) + 0.5), c.minutes, 0.3) << c.m << "-" << c.d;
+  // 120°E at the equation's zero (about 15 April) is the clock time itself.
+  const long long clock = ClockSeconds(2024, 4, 15, 12, 0);
+  EXPECT_NEAR(static_cast<double>(TrueSolarSeconds(clock, 120.0) - clock), 0.0, 30.0);
 }
 
 TEST_F(Pillars, HoursOfTheEveningAndTheNight) {
