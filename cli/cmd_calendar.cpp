@@ -87,7 +87,7 @@ int Terms(const std::vector<std::string>& argv, Output& out) {
     throw InputError("节气时刻只有" + std::to_string(FirstSolarTermYear()) + "至" +
                      std::to_string(LastSolarTermYear()) + "年");
   for (int n = 0; n < 24; ++n)
-    out.Line(Gbk::Number(n) + Tab() + SolarTermName(n) + Tab() + Gbk::Ascii(FormatDateTime(SolarTermInstant(year, n))));
+    out.Line(Gbk::Number(n) + Tab() + SolarTermName(n) + Tab() + Gbk::Ascii(SolarTermText(year, n)));
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -94,6 +95,15 @@ long long SolarTermSeconds(int year, int n) {
 
 DateValue SolarTermInstant(int year, int n) {
   return static_cast<DateValue>(SolarTermSeconds(year, n)) / static_cast<DateValue>(kSecondsPerDay);
+}
+
+std::string SolarTermText(int year, int n) {
+  const long long seconds = SolarTermSeconds(year, n);
+  const long long day = FloorDiv(seconds, kSecondsPerDay);
+  const int in_day = static_cast<int>(seconds - day * kSecondsPerDay);  // 0 to 86399
+  char time[32];
+  std::snprintf(time, sizeof time, " %02d:%02d:%02d", in_day / 3600, in_day / 60 % 60, in_day % 60);
+  return FormatShortDate(static_cast<DateValue>(day)) + time;
 }
 
 Gbk SolarTermOn(DateValue date) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/datetime.h"
 #include "base/gbk.h"
@@ -26,6 +27,9 @@ const Gbk& SolarTermName(int n);
 long long SolarTermSeconds(int year, int n);
 // The same moment as a date value.
 DateValue SolarTermInstant(int year, int n);
+// The moment as text, yyyy-MM-dd HH:mm:ss, exact to the second (a date value
+// cut to the second could lose one to rounding).
+std::string SolarTermText(int year, int n);
 
 // Name of the term whose moment falls on that calendar day; empty otherwise or
 // outside the known years.

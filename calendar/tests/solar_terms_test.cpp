@@ -25,6 +25,9 @@ TEST(SolarTermInstant, HoldsTheMomentsToTheSecond) {
   EXPECT_EQ(FormatDateTime(SolarTermInstant(2024, 2)), "2024-02-04 16:27:00");
   EXPECT_EQ(FormatDateTime(SolarTermInstant(2100, 23)), "2100-12-22 03:50:35");
   EXPECT_EQ(SolarTermSeconds(2024, 2), Seconds("2024-02-04 16:27:00"));
+  // As text exact to the second, where a date value cut to the second loses one.
+  EXPECT_EQ(SolarTermText(2079, 23), "2079-12-22 01:43:43");
+  EXPECT_EQ(SolarTermText(1900, 0), "1900-01-06 02:03:57");
   EXPECT_EQ(FirstSolarTermYear(), 1900);
   EXPECT_EQ(LastSolarTermYear(), 2100);
 }
