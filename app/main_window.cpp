@@ -154,6 +154,7 @@ ShortlistWindow* TFrmZiveda::shortlist() {
     ShortlistWindow::Workbench workbench;
     workbench.surname = [this] { return c_.Xing->text(); };
     workbench.birth = [this] { return BirthFromWorkbench(c_); };
+    workbench.chart_options = [this] { return chart_options_; };
     workbench.analysis = [this](const QString& given) { return HandOverFromWorkbench(c_, given); };
     shortlist_ = new ShortlistWindow(std::move(workbench), this);
     shortlist_->SetAnalysisOpener(&OpenNameAnalysis);
@@ -366,6 +367,7 @@ void TFrmZiveda::BuildPictureButtons() {
 void TFrmZiveda::SetChartOptions(const ChartOptions& options) {
   chart_options_ = options;
   chart_options_button_->setText(ChartOptionsCaption(chart_options_));
+  if (shortlist_) shortlist_->BirthChanged();  // its chart follows the choices too
 }
 
 void TFrmZiveda::EditChartOptions() {
