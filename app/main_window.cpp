@@ -27,6 +27,7 @@
 #include "app/workbench_values.h"
 #include "calendar/ui/calendar_window.h"
 #include "chart/ui/chart_action.h"
+#include "chart/ui/chart_options_dialog.h"
 #include "naming/ui/naming_workbench.h"
 #include "readings/ui/element_window.h"
 #include "readings/ui/note_window.h"
@@ -153,6 +154,7 @@ ShortlistWindow* TFrmZiveda::shortlist() {
     ShortlistWindow::Workbench workbench;
     workbench.surname = [this] { return c_.Xing->text(); };
     workbench.birth = [this] { return BirthFromWorkbench(c_); };
+    workbench.chart_options = [this] { return chart_options_; };
     workbench.analysis = [this](const QString& given) { return HandOverFromWorkbench(c_, given); };
     shortlist_ = new ShortlistWindow(std::move(workbench), this);
     shortlist_->SetAnalysisOpener(&OpenNameAnalysis);
@@ -239,6 +241,12 @@ void TFrmZiveda::BuildControls() {
   AddLabel(this, QStringLiteral("分以上名字"), next(62, 20), row2, 62);
   auto* hint = AddLabel(this, QStringLiteral("双击高分列表查看详细分析"), next(170, 20), row2, 170);
   hint->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+  // The chart's choices for the birth data above: 真太阳时 and 子时.
+  chart_options_button_ = new QPushButton(ChartOptionsCaption(chart_options_), this);
+  chart_options_button_->setObjectName(QStringLiteral("ChartOptions"));
+  chart_options_button_->setToolTip(QStringLiteral("八字排盘：真太阳时（出生地经度）与子时的算法"));
+  chart_options_button_->setGeometry(next(140), row2 - 3, 140, 22);
+  connect(chart_options_button_, &QPushButton::clicked, this, &TFrmZiveda::EditChartOptions);
   c_.Button6 = new QPushButton(QStringLiteral("复制高分"), this);
   c_.Button6->setGeometry(855, row2 - 3, 70, 22);
   c_.Button2 = new QPushButton(QStringLiteral("关闭"), this);
@@ -352,7 +360,7 @@ void TFrmZiveda::BuildPictureButtons() {
   connect(picture("Image2"), &PictureButton::clicked, this, [this] {
     PrintChart(
         this, TextsOfWorkbench(c_), c_.REbazi, [this] { c_.Xing->setFocus(); },
-        [this](const QString& text, const QString& caption) { ShowNoteText(text, caption, this); });
+        [this](const QString& text, const QString& caption) { ShowNoteText(text, caption, this); }, chart_options_);
   });
   connect(picture("Image6"), &PictureButton::clicked, this, &TFrmZiveda::Image6Click);
   connect(picture("Image7"), &PictureButton::clicked, this, [this] { OpenElementLookup(this, db_->plan_query); });
@@ -362,6 +370,17 @@ void TFrmZiveda::BuildPictureButtons() {
   connect(picture("Image13"), &PictureButton::clicked, this, &TFrmZiveda::Image13Click);
   connect(picture("Image14"), &PictureButton::clicked, this, &TFrmZiveda::Image14Click);
   connect(picture("Image16"), &PictureButton::clicked, this, &TFrmZiveda::CloseDown);
+}
+
+void TFrmZiveda::SetChartOptions(const ChartOptions& options) {
+  chart_options_ = options;
+  chart_options_button_->setText(ChartOptionsCaption(chart_options_));
+  if (shortlist_) shortlist_->BirthChanged();  // its chart follows the choices too
+}
+
+void TFrmZiveda::EditChartOptions() {
+  ChartOptionsDialog dialog(chart_options_, this);
+  if (dialog.exec() == QDialog::Accepted) SetChartOptions(dialog.options());
 }
 
 PictureButton* TFrmZiveda::picture(const char* name) const {

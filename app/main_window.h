@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/birth_moment.h"
+#include "chart/core/chart_data.h"
 #include "data/core/naming_db.h"
 #include "naming/ui/workbench_controls.h"
 
@@ -41,6 +42,12 @@ class TFrmZiveda : public QWidget {
   ShortlistWindow* shortlist();
   void OpenShortlist();
 
+  // The chart's choices of the birth row (真太阳时, 子时), off at start; the
+  // button beside the birth data opens their dialog.
+  const ChartOptions& chart_options() const { return chart_options_; }
+  void SetChartOptions(const ChartOptions& options);
+  void EditChartOptions();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -61,6 +68,8 @@ class TFrmZiveda : public QWidget {
   std::unique_ptr<QDialog> calendar_;
   std::unique_ptr<QDialog> service_info_;
   ShortlistWindow* shortlist_ = nullptr;
+  ChartOptions chart_options_;
+  class QPushButton* chart_options_button_ = nullptr;
   QWidget* drag_strip_ = nullptr;
   QPoint drag_offset_;
   bool dragging_ = false;

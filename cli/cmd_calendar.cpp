@@ -82,10 +82,12 @@ int Terms(const std::vector<std::string>& argv, Output& out) {
     }
     return 0;
   }
-  // Dates are written with four-digit years.
-  if (year < 1 || year > 9999) throw InputError("年份应在1至9999之间");
+  // The moments are known to the second for these years only.
+  if (!HasSolarTerms(year))
+    throw InputError("节气时刻只有" + std::to_string(FirstSolarTermYear()) + "至" +
+                     std::to_string(LastSolarTermYear()) + "年");
   for (int n = 0; n < 24; ++n)
-    out.Line(Gbk::Number(n) + Tab() + SolarTermName(n) + Tab() + Gbk::Ascii(FormatDateTime(SolarTermInstant(year, n))));
+    out.Line(Gbk::Number(n) + Tab() + SolarTermName(n) + Tab() + Gbk::Ascii(SolarTermText(year, n)));
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // the stored notes, as the windows show them.
 #include "base/datetime.h"
 #include "chart/core/chart_report.h"
+#include "cli/chart_options.h"
 #include "cli/cli.h"
 #include "data/core/refdb.h"
 #include "readings/core/element_lookup.h"
@@ -27,7 +28,11 @@ CivilDate TodayArg(const Args& args) {
 }
 
 int Chart(const std::vector<std::string>& argv, Output& out) {
-  Args args(argv, {"surname", "sex", "year", "month", "day", "hour", "minute", "today", "format"}, {"lunar"});
+  std::set<std::string> valued = {"surname", "sex", "year", "month", "day", "hour", "minute", "today", "format"};
+  std::set<std::string> flags = {"lunar"};
+  valued.insert(ChartOptionValues().begin(), ChartOptionValues().end());
+  flags.insert(ChartOptionFlags().begin(), ChartOptionFlags().end());
+  Args args(argv, valued, flags);
   if (!args.positionals().empty()) throw UsageError("unexpected argument " + Quoted(args.positionals().front()));
   const std::string format = args.ValueOr("format", "text");
   if (format != "text" && format != "json") throw UsageError("--format is text or json, not " + Quoted(format));
@@ -42,6 +47,7 @@ int Chart(const std::vector<std::string>& argv, Output& out) {
   request.birth.hour_item = ToGbkArg(args.ValueOr("hour", kStartHour));
   request.birth.minute = ToGbkArg(args.ValueOr("minute", kStartMinute));
   request.birth.sex = ToGbkArg(sex);
+  request.options = ChartOptionsArg(args);
 
   if (format == "json") {
     // The values behind the chart; the same checks, nothing printed on a failed one.
@@ -84,11 +90,11 @@ int NoteCommand(const std::vector<std::string>& argv, Output& out) {
 
 }  // namespace
 
-MIREVO_CLI_COMMAND(
-    "chart",
-    "chart --surname S [--sex 男|女] [--lunar] [--year Y] [--month M] [--day D]\n"
-    "        [--hour \"子 0\"] [--minute MM] [--today yyyy-mm-dd] [--format text|json]   the eight-characters chart",
-    Chart);
+MIREVO_CLI_COMMAND("chart",
+                   "chart --surname S [--sex 男|女] [--lunar] [--year Y] [--month M] [--day D]\n"
+                   "        [--hour \"子 0\"] [--minute MM] [--today yyyy-mm-dd] [--format text|json]\n"
+                   "        " MIREVO_CHART_OPTIONS_USAGE "   the eight-characters chart",
+                   Chart);
 MIREVO_CLI_COMMAND("element", "element TEXT              the elements of up to five characters", Element);
 MIREVO_CLI_COMMAND("note", "note KEY                  the caption, then the text of a stored note", NoteCommand);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/chart_options.h"
 #include "cli/cli.h"
 #include "shortlist/core/shortlist.h"
 #include "shortlist/core/value_json.h"
@@ -15,7 +16,11 @@ namespace mirevo::cli {
 namespace {
 
 int Compare(const std::vector<std::string>& argv, Output& out) {
-  Args args(argv, {"sex", "surname", "year", "month", "day", "hour", "minute", "format"}, {"lunar"});
+  std::set<std::string> values = {"sex", "surname", "year", "month", "day", "hour", "minute", "format"};
+  std::set<std::string> flags = {"lunar"};
+  values.insert(ChartOptionValues().begin(), ChartOptionValues().end());
+  flags.insert(ChartOptionFlags().begin(), ChartOptionFlags().end());
+  Args args(argv, values, flags);
   const std::string format = args.ValueOr("format", "text");
   if (format != "text" && format != "json") throw UsageError("--format is text or json, not '" + format + "'");
   const std::string sex = args.ValueOr("sex", "男");
@@ -32,7 +37,7 @@ int Compare(const std::vector<std::string>& argv, Output& out) {
   birth.sex = ToGbkArg(sex);
   const Gbk surname = ToGbkArg(args.ValueOr("surname", ""));
 
-  const ChartFit chart = ChartFitOf(birth);
+  const ChartFit chart = ChartFitOf(birth, ChartOptionsArg(args));
   if (!chart.known) throw InputError(chart.message.ToUtf8());
   ShortlistMaker maker;
   std::vector<ShortlistRow> rows;
@@ -56,7 +61,8 @@ int Compare(const std::vector<std::string>& argv, Output& out) {
 
 MIREVO_CLI_COMMAND("compare",
                    "compare [--sex 男|女] [--surname S] [--lunar] [--year Y] [--month M] [--day D] [--hour \"子 0\"]\n"
-                   "          [--minute MM] [--format text|json] NAME...   the shortlist table of the names",
+                   "          [--minute MM] [--format text|json] " MIREVO_CHART_OPTIONS_USAGE
+                   "\n          NAME...   the shortlist table of the names",
                    Compare);
 
 }  // namespace mirevo::cli

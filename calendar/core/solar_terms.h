@@ -1,26 +1,53 @@
-// The 24 solar terms: a closed formula for their instants (used by the chart) and
-// the calendar window's table of term days for 1901–2050.
+// The 24 solar terms. Their moments are those of table JQ (refdata/Tgcode/JQ.tsv,
+// China standard time, to the second, 1900–2100), compiled into the program, so
+// that the term list, the calendar window and the chart read the same moments as
+// Tgcode.dll holds.
 #pragma once
 
-#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "base/datetime.h"
 #include "base/gbk.h"
 
 namespace mirevo {
 
-// Name of term n (0 = 小寒 … 23 = 冬至), 4 bytes.
+// The years whose terms the program knows to the second.
+int FirstSolarTermYear();
+int LastSolarTermYear();
+bool HasSolarTerms(int year);
+
+// Name of term n (0 = 小寒 … 23 = 冬至), 4 bytes; the empty text for any other n.
 const Gbk& SolarTermName(int n);
-// Instant of term n (0–23) of a Gregorian year, by the formula.
+
+// Seconds from day 0 (1899-12-30 00:00) to the moment of term n (0–23) of a year.
+// Years outside the known ones are reached by whole tropical years from the
+// nearest known year: good to a few minutes a century, enough to count days but
+// never shown as a moment.
+long long SolarTermSeconds(int year, int n);
+// The same moment as a date value.
 DateValue SolarTermInstant(int year, int n);
-// Name of the term whose instant falls on that calendar day, by the formula; empty otherwise.
+// The moment as text, yyyy-MM-dd HH:mm:ss, exact to the second (a date value
+// cut to the second could lose one to rounding).
+std::string SolarTermText(int year, int n);
+
+// Name of the term whose moment falls on that calendar day; empty otherwise or
+// outside the known years.
 Gbk SolarTermOn(DateValue date);
-// The same from the calendar table (1901–2050); empty outside those years.
+// The calendar window's question: the same answer, kept under its own name.
 Gbk CalendarSolarTermOn(DateValue date);
-// Day of the month of calendar-table term k (1 = 小寒 … 24 = 冬至) in a year of 1901–2050.
+// Day of the month of term k (1 = 小寒 … 24 = 冬至) of a known year; 0 otherwise.
 int CalendarSolarTermDay(int year, int k);
-// The calendar table's byte of a month of 1901–2050: high four bits h put the first
-// term on day 15 − h, low four bits l the second on day 15 + l; 0 outside the table.
-uint8_t CalendarSolarTermByte(int year, int month);
+
+// A term and its moment.
+struct SolarTermMoment {
+  int year = 0;
+  int n = 0;              // 0 = 小寒 … 23 = 冬至
+  long long seconds = 0;  // from day 0
+};
+// The last term of `step` (1 = every term, 2 = the 节 小寒 立春 … 大雪) whose
+// moment is at or before `seconds`, and the first one strictly after it.
+SolarTermMoment TermAtOrBefore(long long seconds, int step);
+SolarTermMoment TermAfter(long long seconds, int step);
 
 }  // namespace mirevo

@@ -35,21 +35,23 @@ TEST(CalendarCli, GregorianConvertsLunarDates) {
   }
 }
 
-TEST(CalendarCli, TermsByTheFormulaAndByTheCalendarTable) {
+TEST(CalendarCli, TermsToTheSecondAndTheCalendarsDays) {
   auto r = RunCli({"terms", "2024"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   auto lines = r.lines();
   ASSERT_EQ(lines.size(), 24u);
-  EXPECT_EQ(lines[2], "2\t立春\t2024-02-04 14:39:00");
+  EXPECT_EQ(lines[2], "2\t立春\t2024-02-04 16:27:00");
   EXPECT_EQ(lines[23].substr(0, 21), "23\t冬至\t2024-12-21 ");
+  EXPECT_EQ(RunCli({"terms", "1900"}).lines()[0], "0\t小寒\t1900-01-06 02:03:57");
+  EXPECT_EQ(RunCli({"terms", "2100"}).lines()[23], "23\t冬至\t2100-12-22 03:50:35");
 
   r = RunCli({"terms", "1995", "--table"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   lines = r.lines();
   ASSERT_EQ(lines.size(), 24u);
   EXPECT_EQ(lines[0], "1\t小寒\t1995-01-06");
-  EXPECT_EQ(lines[15], "16\t处暑\t1995-08-21");
-  EXPECT_EQ(RunCli({"terms", "1995"}).lines()[15].substr(0, 20), "15\t处暑\t1995-08-23");
+  EXPECT_EQ(lines[15], "16\t处暑\t1995-08-23");
+  EXPECT_EQ(RunCli({"terms", "1995"}).lines()[15], "15\t处暑\t1995-08-23 22:34:49");
 }
 
 TEST(CalendarCli, SignsPrintsBothConstellationsAndTheAnimal) {
@@ -87,8 +89,9 @@ TEST(CalendarCli, BadDatesAndYearsAreInputErrors) {
   for (const Lines& args :
        {Lines{"lunar", "2024-02-30"}, Lines{"lunar", "yesterday"}, Lines{"signs", "2024/01/01"},
         Lines{"terms", "1900", "--table"}, Lines{"terms", "2051", "--table"}, Lines{"terms", "0"},
-        Lines{"calendar", "1900", "12"}, Lines{"calendar", "2051", "1"}, Lines{"calendar", "2024", "13"},
-        Lines{"calendar", "2024", "1", "--day", "0"}, Lines{"calendar", "2024", "1", "--day", "32"}}) {
+        Lines{"terms", "1899"}, Lines{"terms", "2101"}, Lines{"calendar", "1900", "12"}, Lines{"calendar", "2051", "1"},
+        Lines{"calendar", "2024", "13"}, Lines{"calendar", "2024", "1", "--day", "0"},
+        Lines{"calendar", "2024", "1", "--day", "32"}}) {
     auto r = RunCli(args);
     EXPECT_EQ(r.exit_code, 1) << args[0] << " " << args[1];
     EXPECT_EQ(r.out, "");

@@ -211,17 +211,28 @@ TEST(RenderCalendarMonth, LunarLinesAndTheirKinds) {
     CellKind kind;
   };
   const Case cases[] = {
-      {1906, 4, 23, "三十", CellKind::kDay},        {1906, 4, 24, "四月", CellKind::kMonth},
-      {2013, 6, 9, "五月", CellKind::kMonth},       {2013, 6, 8, "三十", CellKind::kDay},
-      {2024, 2, 9, "除夕", CellKind::kFestival},    {2024, 2, 10, "春节", CellKind::kFestival},
-      {2024, 2, 4, "立春", CellKind::kTerm},        {2024, 2, 14, "情人节", CellKind::kFestival},
-      {2024, 2, 5, "廿六", CellKind::kDay},         {2020, 5, 10, "母亲节", CellKind::kFestival},
-      {2021, 6, 20, "父亲节", CellKind::kFestival}, {2020, 11, 26, "感恩节", CellKind::kFestival},
+      {1906, 4, 23, "三十", CellKind::kDay},
+      {1906, 4, 24, "四月", CellKind::kMonth},
+      {2013, 6, 9, "五月", CellKind::kMonth},
+      {2013, 6, 8, "三十", CellKind::kDay},
+      {2024, 2, 9, "除夕", CellKind::kFestival},
+      {2024, 2, 10, "春节", CellKind::kFestival},
+      {2024, 2, 4, "立春", CellKind::kTerm},
+      {2024, 2, 14, "情人节", CellKind::kFestival},
+      {2024, 2, 5, "廿六", CellKind::kDay},
+      {2020, 5, 10, "母亲节", CellKind::kFestival},
+      {2021, 6, 20, "父亲节", CellKind::kFestival},
+      {2020, 11, 26, "感恩节", CellKind::kFestival},
       {2020, 6, 21, "夏至", CellKind::kTerm},  // a third Sunday too
-      {2024, 9, 17, "中秋节", CellKind::kFestival}, {2024, 1, 1, "元旦节", CellKind::kFestival},
-      {2020, 5, 23, "闰四", CellKind::kMonth},      {2020, 6, 20, "廿九", CellKind::kDay},
-      {2009, 2, 4, "立春", CellKind::kTerm},        {2009, 2, 3, "初九", CellKind::kDay},
-      {1995, 8, 21, "处暑", CellKind::kTerm},
+      {2024, 9, 17, "中秋节", CellKind::kFestival},
+      {2024, 1, 1, "元旦节", CellKind::kFestival},
+      {2020, 5, 23, "闰四", CellKind::kMonth},
+      {2020, 6, 20, "廿九", CellKind::kDay},
+      {2009, 2, 4, "立春", CellKind::kTerm},
+      {2009, 2, 3, "初九", CellKind::kDay},
+      // 1995 处暑 fell on 23 August (22:35); an old day table had the 21st.
+      {1995, 8, 23, "处暑", CellKind::kTerm},
+      {1995, 8, 21, "廿六", CellKind::kDay},
   };
   for (const Case& c : cases) {
     const CalendarMonthView v = RenderCalendarMonth(c.year, c.month, 1);

@@ -1,19 +1,8 @@
 #include "chart/core/annotations.h"
 
-#include "base/datetime.h"
-#include "calendar/core/lunar.h"
-#include "chart/core/chart_numbers.h"
-#include "chart/core/jie.h"
 #include "data/core/tgcode.h"
 
 namespace mirevo {
-namespace {
-
-// When no 节 lies within the search, the year column looks 33 days ahead.
-constexpr int kNoJieDistance = 33;
-constexpr int kRatYear = 1924;  // a 子 year
-
-}  // namespace
 
 Gbk TenGodOf(const Gbk& day_stem, const Gbk& stem) { return TenGodText(day_stem + stem); }
 
@@ -27,14 +16,11 @@ const std::array<Gbk, 12>& HiddenStemTable() {
   return table;
 }
 
-std::array<Gbk, 4> HiddenStemColumns(int year, int month, int day, int hour) {
-  const DateValue birth = EncodeDate(year, month, day);
-  const int ahead = DaysToJie(birth, /*later=*/true).value_or(kNoJieDistance);
-  const int lunar_year = GregorianToLunar(birth + ahead).year;
-  const long long days_from_jiazi_day = DayNumber(birth) - DayNumber(EncodeDate(1900, 2, 20));
-  const auto& table = HiddenStemTable();
-  return {table[Mod(lunar_year - kRatYear, 12)], table[Mod(month, 12)], table[Mod(days_from_jiazi_day, 12)],
-          table[Mod((hour + 1) / 2, 12)]};
+const Gbk& HiddenStemsOf(int branch) { return HiddenStemTable()[static_cast<std::size_t>(Mod(branch - 1, 12))]; }
+
+std::array<Gbk, 4> HiddenStemColumns(const Pillar& year, const Pillar& month, const Pillar& day, const Pillar& hour) {
+  return {HiddenStemsOf(year.branch), HiddenStemsOf(month.branch), HiddenStemsOf(day.branch),
+          HiddenStemsOf(hour.branch)};
 }
 
 }  // namespace mirevo

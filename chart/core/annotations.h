@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/gbk.h"
+#include "chart/core/chart_numbers.h"
 
 namespace mirevo {
 
@@ -19,10 +20,10 @@ Gbk SoundElementOf(const Gbk& pillar);
 // the chart numbering); one to three characters, the main stem first.
 const std::array<Gbk, 12>& HiddenStemTable();
 
-// The hidden-stem texts under the year, month, day and hour pillars of a
-// Gregorian birth date and hour. Each column has its own rule: the year column
-// follows the lunar year of the next 节, the month column the calendar month, the
-// day and hour columns the branches of their pillars.
-std::array<Gbk, 4> HiddenStemColumns(int year, int month, int day, int hour);
+// The hidden stems of a branch in the chart numbering (子 = 1 … 亥 = 0).
+const Gbk& HiddenStemsOf(int branch);
+// The hidden-stem texts under the year, month, day and hour pillars: each column
+// holds the hidden stems of the branch printed above it.
+std::array<Gbk, 4> HiddenStemColumns(const Pillar& year, const Pillar& month, const Pillar& day, const Pillar& hour);
 
 }  // namespace mirevo

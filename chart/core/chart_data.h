@@ -3,15 +3,34 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "base/datetime.h"
 #include "base/gbk.h"
 #include "chart/core/chart_numbers.h"
 
 namespace mirevo {
 
+// The two choices of a chart, both off unless asked for.
+struct ChartOptions {
+  // 真太阳时: the day and hour pillars are taken from the local true solar time at
+  // this longitude (degrees east) instead of the clock time.
+  std::optional<double> longitude;
+  Gbk place;  // the birthplace the longitude belongs to, for the header; may be empty
+  // 晚子时 counted as the next day: 23:00–23:59 takes the next day's day pillar
+  // (and with it the 子 hour of that day). Off: 23:xx keeps its calendar day.
+  bool zi_next_day = false;
+};
+
 struct ChartData {
-  // The Gregorian birth moment the chart was computed for.
+  // The Gregorian birth moment the chart was computed for (clock time, China
+  // standard time).
   int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  ChartOptions options;
+  // The moment the day and hour pillars were taken from: the clock time, or the
+  // true solar time when the options give a longitude.
+  CivilDate local_date;
+  int local_hour = 0, local_minute = 0;
 
   Pillar year_pillar, month_pillar, day_pillar, hour_pillar;
   // Year stem, year branch, month stem, month branch, day stem, day branch, hour
@@ -21,8 +40,10 @@ struct ChartData {
   bool male = false;
   Gbk embryo;             // embryo pillar text followed by one blank
   bool backward = false;  // the luck pillars run backward
-  int start_age = 0;      // 1–10
-  Gbk start_age_text;
+  // 起运: the luck pillars begin this long after the birth (three days to the 节
+  // make a year, six hours a month), in the Gregorian year luck_start_year (交运).
+  int start_years = 0, start_months = 0;
+  int luck_start_year = 0;
   // Hidden stems under the year, month, day and hour pillars, one to three characters.
   std::array<Gbk, 4> hidden_stems;
   Gbk luck_pillars;       // ten pillars separated by three blanks

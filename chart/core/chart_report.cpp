@@ -13,6 +13,7 @@
 #include "chart/core/luck.h"
 #include "chart/core/personality.h"
 #include "chart/core/pillars.h"
+#include "chart/core/solar_time.h"
 #include "data/core/refdb.h"
 
 namespace mirevo {
@@ -93,6 +94,8 @@ std::optional<ChartReport> CheckInputs(const ChartRequest& request, Birth& birth
   // outside the lunar calendar has none and is refused.
   birth.lunar = GregorianToLunar(EncodeDate(birth.date));
   if (birth.lunar.IsNone()) return Refused(GBK("出生日期须在1900年1月31日至2100年12月31日之间!"));
+  if (request.options.longitude && !IsLongitude(*request.options.longitude))
+    return Refused(GBK("经度须在-180至180度之间!"));
 
   birth.surname = request.surname.Trimmed();
   birth.hour = *hour;
@@ -103,21 +106,26 @@ std::optional<ChartReport> CheckInputs(const ChartRequest& request, Birth& birth
   return std::nullopt;
 }
 
-ReportLines HeaderLines(const Birth& b, const CivilDate& today) {
+ReportLines HeaderLines(const Birth& b, const CivilDate& today, const ChartData& chart) {
   const LunarDate& l = b.lunar;
   const Gbk lunar_text =
       CycleYearText(l.year - kJiaziYear) + LunarMonthText(l.month, l.leap != 0) + LunarDayText(l.day);
-  return {
+  ReportLines lines = {
       GBK("姓氏：") + b.surname,
       // A child whose birth date is still to come has no age yet.
       b.date > today ? GBK("年龄：尚未出生") : GBK("年龄：") + Gbk::Number(today.year - b.date.year) + GBK("岁"),
       GBK("您出生公历：") + Gbk::Number(b.date.year) + GBK("年") + Gbk::Ascii(TwoDigits(b.date.month)) + GBK("月") +
           Gbk::Ascii(TwoDigits(b.date.day)) + GBK("日") + b.hour_text + GBK("点") + b.minute_text + GBK("分"),
-      GBK("农历：") + lunar_text,
-      GBK("属相：") + ZodiacAnimalOf(l.year),
-      GBK("星座：") + ConstellationOf(EncodeDate(b.date)),
-      ChartSeparatorLine(),
   };
+  for (Gbk& line : ChartOptionLines(chart)) lines.push_back(std::move(line));
+  for (Gbk line : {
+           GBK("农历：") + lunar_text,
+           GBK("属相：") + ZodiacAnimalOf(l.year),
+           GBK("星座：") + ConstellationOf(EncodeDate(b.date)),
+           ChartSeparatorLine(),
+       })
+    lines.push_back(std::move(line));
+  return lines;
 }
 
 // The rows of the hidden stems: row 1 the main stems, rows 2 and 3 the second
@@ -169,14 +177,14 @@ ChartReport PrintChart(const ChartRequest& request, const CivilDate& today) {
   Birth b;
   if (auto failed = CheckInputs(request, b)) return *std::move(failed);
   const std::optional<ChartData> chart =
-      ComputeChartData(b.date.year, b.date.month, b.date.day, b.hour, b.minute, b.sex);
+      ComputeChartData(b.date.year, b.date.month, b.date.day, b.hour, b.minute, b.sex, request.options);
   if (!chart) return Refused(ImpossibleDayMessage());
   const ChartData& c = *chart;
 
   ChartReport report;
   report.outcome = ChartReport::kComplete;
   ReportLines& lines = report.lines;
-  lines = HeaderLines(b, today);
+  lines = HeaderLines(b, today, c);
   const Gbk element_row = ElementRow(c);
   Append(lines, GridLines(c, element_row));
   Append(lines, LuckBlock(c, b.lunar.year));
@@ -216,7 +224,7 @@ ChartValues ComputeChartValues(const ChartRequest& request) {
     return v;
   }
   const std::optional<ChartData> chart =
-      ComputeChartData(b.date.year, b.date.month, b.date.day, b.hour, b.minute, b.sex);
+      ComputeChartData(b.date.year, b.date.month, b.date.day, b.hour, b.minute, b.sex, request.options);
   if (!chart) {
     v.message = ImpossibleDayMessage();
     return v;
@@ -235,6 +243,23 @@ ChartValues ComputeChartValues(const ChartRequest& request) {
       if (v.elements[i] == FiveElements()[e]) ++v.counts[e];
   }
   return v;
+}
+
+ReportLines ChartOptionLines(const ChartData& chart) {
+  ReportLines lines;
+  if (const std::optional<double>& longitude = chart.options.longitude) {
+    char degrees[32];
+    std::snprintf(degrees, sizeof degrees, "%.2f", *longitude < 0 ? -*longitude : *longitude);
+    const Gbk where = (*longitude < 0 ? GBK("西经") : GBK("东经")) + Gbk::Ascii(degrees) + GBK("度");
+    const CivilDate& d = chart.local_date;
+    lines.push_back(GBK("真太阳时：") + Gbk::Number(d.year) + GBK("年") + Gbk::Ascii(TwoDigits(d.month)) + GBK("月") +
+                    Gbk::Ascii(TwoDigits(d.day)) + GBK("日") + Gbk::Number(chart.local_hour) + GBK("点") +
+                    Gbk::Ascii(TwoDigits(chart.local_minute)) + GBK("分（") +
+                    (chart.options.place.Trimmed().empty() ? Gbk() : chart.options.place.Trimmed() + GBK("，")) +
+                    where + GBK("）"));
+  }
+  if (chart.options.zi_next_day) lines.push_back(GBK("子时：23点至23点59分出生按次日起日柱"));
+  return lines;
 }
 
 }  // namespace mirevo

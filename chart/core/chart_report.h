@@ -14,8 +14,9 @@
 namespace mirevo {
 
 struct ChartRequest {
-  Gbk surname;        // the surname field as typed
-  BirthMoment birth;  // the pickers' texts as shown
+  Gbk surname;           // the surname field as typed
+  BirthMoment birth;     // the pickers' texts as shown
+  ChartOptions options;  // 真太阳时 and 子时, both off unless chosen
 };
 
 struct ChartReport {
@@ -39,7 +40,7 @@ const Gbk& ChartNoteCaption();
 // The chart of the birth inputs, with the age counted in the year of `today`.
 // A lunar date is converted to its Gregorian date first; a date outside the lunar
 // calendar's range (31 January 1900 to 31 December 2100) or a lunar date that does
-// not exist is refused with a message.
+// not exist is refused with a message. The chosen options add a header line each.
 ChartReport PrintChart(const ChartRequest& request, const CivilDate& today);
 
 // The values behind a chart without its lines, for comparing names and for
@@ -56,5 +57,10 @@ struct ChartValues {
   bool ok() const { return outcome == ChartReport::kComplete; }
 };
 ChartValues ComputeChartValues(const ChartRequest& request);
+
+// The header lines of the two options, empty when they are off:
+// 真太阳时：2010年02月14日6点21分（新疆 乌鲁木齐，东经87.62度） and
+// 子时：23点至23点59分出生按次日起日柱.
+ReportLines ChartOptionLines(const ChartData& chart);
 
 }  // namespace mirevo

@@ -8,17 +8,18 @@ namespace {
 // Where the eight elements stand in a row whose every lookup answered.
 constexpr std::size_t kSlots[8] = {1, 3, 8, 10, 15, 17, 22, 24};
 
-// Season character and phrase of a Gregorian birth month.
+// Season character and phrase of a month branch (chart numbering): 寅卯辰 spring,
+// 巳午未 summer, 申酉戌 autumn, 亥子丑 winter.
 struct Season {
   Gbk character;
   Gbk phrase;
 };
-Season SeasonOf(int month) {
+Season SeasonOf(int month_branch) {
   static const Season seasons[4] = {{Gbk::FromUtf8("春"), Gbk::FromUtf8("生于春季，")},
                                     {Gbk::FromUtf8("夏"), Gbk::FromUtf8("生于夏季，")},
                                     {Gbk::FromUtf8("秋"), Gbk::FromUtf8("生于秋季，")},
                                     {Gbk::FromUtf8("冬"), Gbk::FromUtf8("生于冬季，")}};
-  return seasons[(month - 1) / 3 % 4];
+  return seasons[Mod(month_branch - 3, 12) / 3];
 }
 
 // Whether a text of two-byte characters holds `character` (compared character by
@@ -82,7 +83,7 @@ ReportLines ReadingsBlock(const ChartData& chart, const ElementCount& count) {
   const Gbk& day_stem = chart.day_stem();
   const Gbk& month_branch = chart.texts[3];
   const Gbk day_element = ElementOfCharacter(day_stem);
-  const Season season = SeasonOf(chart.month);
+  const Season season = SeasonOf(chart.month_pillar.branch);
   return {
       GBK("四季用神：日主天干") + day_element + season.phrase + SeasonUseReading(day_element, season.character) +
           GBK("。"),

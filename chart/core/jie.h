@@ -1,24 +1,27 @@
 // The twelve 节 among the solar terms: they open the months of the chart.
 #pragma once
 
-#include <optional>
-
-#include "base/datetime.h"
 #include "base/gbk.h"
+#include "calendar/core/solar_terms.h"
 
 namespace mirevo {
 
 // True exactly for 立春 惊蛰 清明 立夏 芒种 小暑 立秋 白露 寒露 立冬 大雪 小寒.
 bool IsJieName(const Gbk& name);
 
-// The distance in days from `date` to the nearest day on which the solar-term
-// formula puts a 节, looking 1 to 32 days later (`later`) or earlier; the date
-// itself is never examined. std::nullopt when none of the 32 days has one.
-std::optional<int> DaysToJie(DateValue date, bool later);
+// Seconds from day 0 to a clock time in China standard time, the frame of the
+// solar-term moments.
+long long ClockSeconds(int year, int month, int day, int hour, int minute);
 
-// True when table JQ of Tgcode.dll lists one of the twelve 节 in `year` on the
-// calendar day of `moment` and `moment` lies strictly before the term's time.
-// Any database error counts as false.
-bool IsBeforeJieMoment(int year, DateValue moment);
+// The month a moment belongs to: the 节 that opened it (at or before the moment)
+// and the 节 that ends it (strictly after).
+struct JieMonth {
+  SolarTermMoment opened, ends;
+  // Chart numbering of the month branch: 小寒 opens 丑, 立春 寅 … 大雪 子.
+  int branch() const;
+  // The year of the year pillar: the year of the last 立春 at or before the moment.
+  int pillar_year() const;
+};
+JieMonth JieMonthOf(long long seconds);
 
 }  // namespace mirevo

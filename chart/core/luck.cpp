@@ -2,7 +2,6 @@
 
 #include "calendar/core/date_texts.h"
 #include "chart/core/annotations.h"
-#include "chart/core/jie.h"
 
 namespace mirevo {
 namespace {
@@ -10,6 +9,8 @@ namespace {
 constexpr int kJiaziYear = 1864;
 constexpr int kRows = 10;     // rows of the annual and minor-luck tables
 constexpr int kColumns = 10;  // column 0 (before the first luck pillar) and nine luck periods
+// Three days to the 节 make a year of age: six hours make a month.
+constexpr long long kSecondsPerMonthOfAge = 6 * 3600;
 
 Gbk Blanks(std::size_t n) { return Gbk(std::string(n, ' ')); }
 const Gbk& Gap() {
@@ -37,10 +38,16 @@ Gbk TableRow(const Gbk& label, int start_age, int row, auto cell_of_age) {
   return line;
 }
 
-Gbk AgeHeader(int start_age, const Gbk& start_age_text) {
-  if (start_age_text == Gbk::Ascii("1"))
-    return Gbk::FromUtf8("      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
-  Gbk line = Blanks(6) + Gbk::Ascii("1-") + Gbk::Number(start_age - 1) + GBK("岁");
+// The ages of the columns: before the luck pillars (none when they begin in the
+// birth year), then the age in the year each luck pillar begins.
+Gbk AgeHeader(int start_age) {
+  Gbk line = Blanks(6);
+  if (start_age == 1)
+    line += Gbk::Ascii("0-1") + GBK("岁");
+  else if (start_age > 1)
+    line += Gbk::Ascii("1-") + Gbk::Number(start_age - 1) + GBK("岁");
+  else
+    line += Blanks(4);
   for (int c = 0; c < 9; ++c) line += Gap() + Gbk::Number(start_age + 10 * c) + GBK("岁");
   return line;
 }
@@ -57,14 +64,17 @@ Pillar EmbryoPillar(const Pillar& month) { return {Mod(month.stem + 1, 10), Mod(
 
 bool LuckRunsBackward(bool male, int year_stem) { return male == IsYinStem(year_stem); }
 
-int StartAgeOfDayCount(int days) {
-  int age = days / 3 + (days % 3 != 0 ? 1 : 0);
-  if (age == 0) return 10;
-  return age == 10 ? 10 : Mod(age, 10);
+StartAge StartAgeOfSeconds(long long seconds) {
+  const long long months = seconds < 0 ? 0 : seconds / kSecondsPerMonthOfAge;
+  return {static_cast<int>(months / 12), static_cast<int>(months % 12)};
 }
 
-int StartAge(DateValue birth, bool backward, int fallback_count) {
-  return StartAgeOfDayCount(DaysToJie(birth, /*later=*/!backward).value_or(fallback_count));
+StartAge StartAgeOf(long long birth_moment, const JieMonth& jie, bool backward) {
+  return StartAgeOfSeconds(backward ? birth_moment - jie.opened.seconds : jie.ends.seconds - birth_moment);
+}
+
+int LuckStartYear(int birth_year, int birth_month, const StartAge& start) {
+  return birth_year + start.years + (birth_month - 1 + start.months) / 12;
 }
 
 LuckPillarList LuckPillars(const Pillar& month, bool backward) {
@@ -103,19 +113,19 @@ Gbk EmbryoLine(const ChartData& chart) {
   return GBK("胎元：") + pillar + Gbk::Ascii("(") + SoundElementOf(pillar) + Gbk::Ascii(")");
 }
 
-Gbk StartAgeLine(const ChartData& chart) { return GBK("起运：") + chart.start_age_text + GBK("岁"); }
+Gbk StartAgeLine(const ChartData& chart) {
+  return GBK("起运：") + Gbk::Number(chart.start_years) + GBK("岁") + Gbk::Number(chart.start_months) + GBK("个月");
+}
 
 ReportLines LuckBlock(const ChartData& chart, int lunar_year) {
-  const int s = chart.start_age;
-  ReportLines lines = {chart.luck_sound_line,
-                       chart.luck_ten_god_line,
-                       GBK("大运：") + chart.luck_pillars,
-                       AgeHeader(s, chart.start_age_text),
-                       StartYearsLine(chart.year, s),
-                       Gbk()};
+  // s: the years from the birth year to the 交运 year, 0 to 11.
+  const int s = chart.luck_start_year - chart.year;
+  ReportLines lines = {chart.luck_sound_line, chart.luck_ten_god_line,       GBK("大运：") + chart.luck_pillars,
+                       AgeHeader(s),          StartYearsLine(chart.year, s), Gbk()};
+  // The cells count from the Gregorian birth year, the year the 始于 line names.
   for (int r = 0; r < kRows; ++r)
     lines.push_back(TableRow(r == 0 ? GBK("流年：") : Blanks(6), s, r,
-                             [&](int age) { return AnnualPillarText(lunar_year + age); }));
+                             [&](int age) { return AnnualPillarText(chart.year + age); }));
   lines.push_back(Gbk());
   const int step = chart.backward ? -1 : 1;
   for (int r = 0; r < kRows; ++r) {

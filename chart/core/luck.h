@@ -10,6 +10,7 @@
 #include "base/report_file.h"
 #include "chart/core/chart_data.h"
 #include "chart/core/chart_numbers.h"
+#include "chart/core/jie.h"
 
 namespace mirevo {
 
@@ -19,12 +20,20 @@ using LuckPillarList = std::array<Pillar, 10>;
 Pillar EmbryoPillar(const Pillar& month);
 // Backward for a boy of a yin year stem or a girl of a yang one.
 bool LuckRunsBackward(bool male, int year_stem);
-// Three days make one year and a part of three days a full year; 0 becomes 10 and
-// 11 wraps to 1, so the age is always 1–10.
-int StartAgeOfDayCount(int days);
-// The start age of a birth date: the days to the next 节 (forward) or the previous
-// one (backward); `fallback_count` when the search finds none.
-int StartAge(DateValue birth, bool backward, int fallback_count);
+// The age at which the luck pillars begin (起运).
+struct StartAge {
+  int years = 0, months = 0;
+  friend bool operator==(const StartAge&, const StartAge&) = default;
+};
+// Of a time to the 节: three days make a year, so a day makes four months and six
+// hours a month; what is left under six hours is dropped.
+StartAge StartAgeOfSeconds(long long seconds);
+// The time from the birth moment to the 节 that ends its month (forward) or back
+// to the one that opened it (backward).
+StartAge StartAgeOf(long long birth_moment, const JieMonth& jie, bool backward);
+// The Gregorian year in which the luck pillars begin (交运): the birth year and
+// month moved on by the start age.
+int LuckStartYear(int birth_year, int birth_month, const StartAge& start);
 // Ten pillars from the month pillar itself, stepping forward or backward.
 LuckPillarList LuckPillars(const Pillar& month, bool backward);
 
@@ -43,10 +52,12 @@ Gbk AgeLabel(int year, int lunar_year);
 
 // 胎元：丁卯(炉中火)
 Gbk EmbryoLine(const ChartData& chart);
-// 起运：3岁
+// 起运：7岁3个月
 Gbk StartAgeLine(const ChartData& chart);
 // The luck block: sound and ten-god lines, 大运, the age header, 始于, an empty
-// line, ten 流年 rows, an empty line and ten 小运 rows of two lines each.
+// line, ten 流年 rows, an empty line and ten 小运 rows of two lines each. The
+// columns begin in the birth year and in the 交运 year and every tenth year after
+// it; each 流年 cell is the pillar of the year at the head of its column and row.
 ReportLines LuckBlock(const ChartData& chart, int lunar_year);
 
 }  // namespace mirevo

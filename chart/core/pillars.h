@@ -6,35 +6,36 @@
 
 #include "base/gbk.h"
 #include "chart/core/chart_data.h"
+#include "chart/core/jie.h"
 
 namespace mirevo {
 
-// The month branch (chart numbering) and the fallback day count of a month-day
-// number MD = month × 100 + day, after the 节 correction. The fallback counts use
-// the uncorrected month and day; the start age needs them only when its search for
-// a 节 finds none. An MD below 101 counts in the 子 range.
-struct MonthBoundary {
-  int branch = 0;
-  int fallback_count = 0;
-};
-MonthBoundary MonthBoundaryTable(int md, int month, int day);
-
 struct FourPillars {
   Pillar year, month, day, hour;
-  int fallback_count = 0;  // of the month boundary
+  // The 节 that opened the birth month and the one that ends it.
+  JieMonth jie;
+  // Seconds from day 0 of the birth moment in China standard time.
+  long long moment = 0;
+  // The moment the day and hour pillars come from (clock or true solar time).
+  CivilDate local_date;
+  int local_hour = 0, local_minute = 0;
 };
-// The pillars of a valid Gregorian birth moment. The month and year turn on the
-// fixed boundary days, one day later when table JQ lists a 节 on the birth day at
-// a time after the birth; a birth at 23:xx keeps the day of its calendar date.
-FourPillars FourPillarsOf(int year, int month, int day, int hour, int minute);
+// The pillars of a valid Gregorian birth moment (clock time, China standard
+// time). The month pillar turns at the moment of each 节 and the year pillar at
+// the moment of 立春; the day pillar counts from midnight, so a birth at 23:xx
+// keeps the day of its calendar date unless the options move it to the next day;
+// with a longitude the day and hour come from the true solar time.
+FourPillars FourPillarsOf(int year, int month, int day, int hour, int minute, const ChartOptions& options = {});
 
 // 请检查输入数据是否出错！
 const Gbk& ImpossibleDayMessage();
 
 // Runs the whole chart computation for a Gregorian birth moment (hour 0–23,
 // minute 0–59) and the sex text ("男" makes a boy). A date that does not exist,
-// such as 29 February of a common year or 31 April, or an hour or minute out of
-// range gives std::nullopt; the caller shows ImpossibleDayMessage().
-std::optional<ChartData> ComputeChartData(int year, int month, int day, int hour, int minute, const Gbk& sex);
+// such as 29 February of a common year or 31 April, an hour or minute out of
+// range, or a longitude that is no place on Earth gives std::nullopt; the caller
+// shows ImpossibleDayMessage().
+std::optional<ChartData> ComputeChartData(int year, int month, int day, int hour, int minute, const Gbk& sex,
+                                          const ChartOptions& options = {});
 
 }  // namespace mirevo

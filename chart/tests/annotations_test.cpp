@@ -36,36 +36,39 @@ TEST_F(Annotations, WithoutRowsTheAnswersAreEmptyWithoutTheFileItIsSaid) {
   EXPECT_THROW(SoundElementOf(G("甲子")), DataFileError);
 }
 
-TEST_F(Annotations, TheHiddenStemTable) {
-  const char* expected[12] = {"癸",   "癸辛己", "甲丙戊", "乙", "乙戊癸", "庚丙戊",
-                              "己丁", "乙己丁", "戊庚壬", "辛", "辛丁戊", "壬甲"};
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(U(HiddenStemTable()[i]), expected[i]) << i;
+TEST_F(Annotations, TheHiddenStemsOfEveryBranch) {
+  // Chart numbering: 亥 = 0, 子 = 1 … 戌 = 11.
+  const char* expected[12] = {"壬甲",   "癸",   "癸辛己", "甲丙戊", "乙", "乙戊癸",
+                              "庚丙戊", "己丁", "乙己丁", "戊庚壬", "辛", "辛丁戊"};
+  for (int b = 0; b < 12; ++b) {
+    EXPECT_EQ(U(HiddenStemsOf(b)), expected[b]) << U(ChartBranchText(b));
+    EXPECT_EQ(HiddenStemsOf(b + 12), HiddenStemsOf(b));
+    EXPECT_EQ(HiddenStemTable()[static_cast<std::size_t>(Mod(b - 1, 12))], HiddenStemsOf(b));
+  }
 }
 
-TEST_F(Annotations, EachColumnFollowsItsOwnRule) {
-  // 20 January 1990: the next 节 is 立春 on 4 February, in lunar 1990 (午), while
-  // the year pillar is still 己巳.
-  EXPECT_EQ(U(HiddenStemColumns(1990, 1, 20, 12)[0]), "己丁");
-  // 1 December: month pillar 亥 until the 8th, month column 子.
-  EXPECT_EQ(U(HiddenStemColumns(2010, 12, 1, 12)[1]), "癸");
-  EXPECT_EQ(U(HiddenStemColumns(2010, 1, 1, 12)[1]), "癸辛己");  // January 丑
-  EXPECT_EQ(U(HiddenStemColumns(2010, 11, 30, 12)[1]), "壬甲");  // November 亥
-  // Hours 23 and 0 are both 子; 1 and 2 丑; 21 and 22 亥.
-  for (int h : {0, 23}) EXPECT_EQ(U(HiddenStemColumns(2010, 5, 5, h)[3]), "癸") << h;
-  for (int h : {1, 2}) EXPECT_EQ(U(HiddenStemColumns(2010, 5, 5, h)[3]), "癸辛己") << h;
-  for (int h : {21, 22}) EXPECT_EQ(U(HiddenStemColumns(2010, 5, 5, h)[3]), "壬甲") << h;
-}
-
-TEST_F(Annotations, TheDayAndHourColumnsAreThoseOfTheirPillars) {
-  // From before 20 February 1900 (a negative day count) on, over more than a cycle.
+// Each column holds the hidden stems of the branch printed above it, the year and
+// month columns too: a 戊子 month shows 癸, not 丑's 癸辛己.
+TEST_F(Annotations, EachColumnIsThatOfItsOwnPillar) {
+  const FourPillars p = FourPillarsOf(2008, 12, 20, 12, 0);
+  EXPECT_EQ(U(p.year.Text() + p.month.Text()), "戊子甲子");
+  const auto december = HiddenStemColumns(p.year, p.month, p.day, p.hour);
+  EXPECT_EQ(U(december[0]), "癸");
+  EXPECT_EQ(U(december[1]), "癸");
+  // 20 January 1990 lies before 立春: year 己巳 (巳), month 丁丑 (丑).
+  const FourPillars q = FourPillarsOf(1990, 1, 20, 12, 0);
+  const auto january = HiddenStemColumns(q.year, q.month, q.day, q.hour);
+  EXPECT_EQ(U(january[0]), "庚丙戊");
+  EXPECT_EQ(U(january[1]), "癸辛己");
+  // Over more than a sixty-day cycle and several hours a day, from before 20
+  // February 1900, every column against its pillar in the chart record.
   for (DateValue v = EncodeDate(1900, 1, 31); v < EncodeDate(1900, 6, 1); v += 1) {
     const CivilDate d = DecodeDate(v);
     for (int h : {0, 5, 12, 22, 23}) {
-      const FourPillars p = FourPillarsOf(d.year, d.month, d.day, h, 0);
-      const auto columns = HiddenStemColumns(d.year, d.month, d.day, h);
-      // The table counts from 子 = 0, the chart numbering from 子 = 1.
-      ASSERT_EQ(columns[2], HiddenStemTable()[Mod(p.day.branch - 1, 12)]) << FormatShortDate(v);
-      ASSERT_EQ(columns[3], HiddenStemTable()[Mod(p.hour.branch - 1, 12)]) << h;
+      const ChartData c = *ComputeChartData(d.year, d.month, d.day, h, 0, G("男"));
+      const Pillar pillars[4] = {c.year_pillar, c.month_pillar, c.day_pillar, c.hour_pillar};
+      for (std::size_t col = 0; col < 4; ++col)
+        ASSERT_EQ(c.hidden_stems[col], HiddenStemsOf(pillars[col].branch)) << FormatShortDate(v) << " " << h;
     }
   }
 }

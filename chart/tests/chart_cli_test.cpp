@@ -60,6 +60,61 @@ TEST(ChartCli, FailedChecksAndBadUsage) {
   }
 }
 
+// 真太阳时 and 子时 on the command line: a header line each, the pillars of the
+// corrected moment; bad values are refused before anything is printed.
+TEST(ChartCli, TrueSolarTimeAndTheZiHourChoice) {
+  const std::vector<std::string> birth = {"chart",   "--surname", "张",    "--year",  "2010",
+                                          "--month", "02",        "--day", "14",      "--hour",
+                                          "辰 8",    "--minute",  "30",    "--today", "2024-06-01"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = birth;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunCli(args);
+  };
+  const auto plain = with({});
+  ASSERT_EQ(plain.exit_code, 0) << plain.err;
+  auto urumqi = with({"--place", "乌鲁木齐市"});
+  ASSERT_EQ(urumqi.exit_code, 0) << urumqi.err;
+  auto lines = urumqi.lines();
+  EXPECT_EQ(lines[2], "您出生公历：2010年02月14日8点30分");
+  EXPECT_EQ(lines[3], "真太阳时：2010年02月14日6点06分（新疆维吾尔自治区 乌鲁木齐市，东经87.60度）");
+  EXPECT_EQ(lines[4], plain.lines()[3]);  // the lunar line follows
+  // 6:06 by the sun is a 卯 hour; the clock's 8:30 a 辰 hour.
+  EXPECT_EQ(lines[11].substr(lines[11].size() - 3), "卯");
+  EXPECT_EQ(plain.lines()[10].substr(plain.lines()[10].size() - 3), "辰");
+  auto typed = with({"--longitude", "87.6005"});
+  ASSERT_EQ(typed.exit_code, 0) << typed.err;
+  EXPECT_EQ(typed.lines()[3], "真太阳时：2010年02月14日6点06分（东经87.60度）");
+  EXPECT_EQ(typed.lines()[11], lines[11]);
+
+  auto late = RunCli({"chart", "--surname", "张", "--year", "2024", "--month", "03", "--day", "01", "--hour", "子 23",
+                      "--minute", "30", "--zi-next-day", "--today", "2024-06-01"});
+  ASSERT_EQ(late.exit_code, 0) << late.err;
+  EXPECT_EQ(late.lines()[3], "子时：23点至23点59分出生按次日起日柱");
+  EXPECT_EQ(late.lines()[11], "八字：甲辰   丙寅   乙丑   丙子");
+
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--longitude", "abc"},
+                                              {"--longitude", "200"},
+                                              {"--longitude", "87.6x"},
+                                              {"--longitude", "87", "--place", "乌鲁木齐市"}}) {
+    auto r = with(bad);
+    EXPECT_EQ(r.exit_code, 2) << bad[1];
+    EXPECT_EQ(r.out, "");
+  }
+  auto nowhere = with({"--place", "火星"});
+  EXPECT_EQ(nowhere.exit_code, 1);
+  EXPECT_EQ(nowhere.out, "");
+  // The same place by province and name, and in the list of the province.
+  EXPECT_EQ(with({"--place", "新疆维吾尔自治区 乌鲁木齐市"}).lines()[3], lines[3]);
+  auto places = RunCli({"places", "新疆维吾尔自治区"});
+  ASSERT_EQ(places.exit_code, 0) << places.err;
+  EXPECT_EQ(places.lines()[0], "乌鲁木齐市\t87.6005");
+  // compare weighs the names against the chart of the corrected moment.
+  auto compared = RunCli({"compare", "--year", "2010", "--month", "02", "--day", "14", "--hour", "辰 8", "--minute",
+                          "30", "--place", "乌鲁木齐市", "--zi-next-day", "张伟"});
+  EXPECT_EQ(compared.exit_code, 0) << compared.err;
+}
+
 TEST(ChartCli, WithoutItsDatabasesThereIsNoChart) {
   testing::TempFolder empty;
   auto r = RunCli({"--data", empty.path().string(), "chart", "--surname", "张"});

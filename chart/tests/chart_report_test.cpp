@@ -191,24 +191,26 @@ TEST_F(ChartOnRealData, TheWholeChartOfNewYearsDay2000) {
       {5, "星座：摩羯座"},
       {6, sep},
       {7, "胎元：丁卯(炉中火)"},
-      {8, "起运：9岁"},  // backward to 大雪 on 7 December: 25 days
+      {8, "起运：8岁2个月"},  // backward to 大雪, 1999-12-07 21:47:28: 24 days 14 hours
       {9, "十神：劫财   偏印   日元   比肩"},
       {10, "八字：己卯   丙子   戊午   戊午"},
       {11, "遁藏：乙正官 癸正财 己劫财 己劫财"},
-      {12, Blanks(13) + "辛伤官 丁正印 丁正印 "},
-      {13, Blanks(13) + "己劫财 " + Blanks(14)},
+      // Every column holds the hidden stems of its own branch: 卯 乙, 子 癸, 午 己丁.
+      {12, Blanks(20) + "丁正印 丁正印 "},
+      {13, Blanks(34)},
       {14, "五行：土木   火水   土火   土火"},
       {15, "纳音：城头土 涧下水 天上火 天上火"},
       {16, "纳音：涧下水 山头火 山头火 剑锋金 剑锋金 路旁土 路旁土 大林木 大林木 炉中火 "},
       {17, "十神：偏印   正官   七杀   正财   偏财   伤官   食神   劫财   比肩   正印   "},
       {18, "大运：丙子   乙亥   甲戌   癸酉   壬申   辛未   庚午   己巳   戊辰   丁卯"},
-      {19, "      1-8岁   9岁   19岁   29岁   39岁   49岁   59岁   69岁   79岁   89岁"},
-      {20, "始于：2000   2009   2019   2029   2039   2049   2059   2069   2079   2089"},
+      {19, "      1-7岁   8岁   18岁   28岁   38岁   48岁   58岁   68岁   78岁   88岁"},
+      {20, "始于：2000   2008   2018   2028   2038   2048   2058   2068   2078   2088"},
       {21, ""},
-      {22, "流年：己卯   戊子   戊戌   戊申   戊午   戊辰   戊寅   戊子   戊戌   戊申"},
+      // The pillars of the years above: 2000 庚辰, 2008 戊子, 2018 戊戌 …
+      {22, "流年：庚辰   戊子   戊戌   戊申   戊午   戊辰   戊寅   戊子   戊戌   戊申"},
       {32, ""},
-      {33, "小运：戊午   己酉   己亥   己丑   己卯   己巳   己未   己酉   己亥   己丑"},  // backward
-      {34, Blanks(6) + "00岁   09岁   19岁   29岁   39岁   49岁   59岁   69岁   79岁   89岁"},
+      {33, "小运：戊午   庚戌   庚子   庚寅   庚辰   庚午   庚申   庚戌   庚子   庚寅"},  // backward
+      {34, Blanks(6) + "00岁   08岁   18岁   28岁   38岁   48岁   58岁   68岁   78岁   88岁"},
       {53, sep},
       {56, "八字五行个数：金:占0个 0, 木:占1个 12.5, 水:占1个 12.5, 火:占3个 37.5, 土:占3个 37.5."},
       {57, "喜用神：金，建议你名字五行带：金最佳。"},
@@ -228,7 +230,8 @@ TEST_F(ChartOnRealData, TheWholeChartOfNewYearsDay2000) {
   };
   for (const auto& [i, text] : expected) EXPECT_EQ(U(l[i]), text) << "line " << i;
   // The readings come from their tables and stand in their sentences.
-  EXPECT_EQ(U(l[54]), "四季用神：日主天干土生于春季，" + U(SeasonUseReading(G("土"), G("春"))) + "。");
+  // A 子 month is winter, on 1 January as on any day of it.
+  EXPECT_EQ(U(l[54]), "四季用神：日主天干土生于冬季，" + U(SeasonUseReading(G("土"), G("冬"))) + "。");
   EXPECT_EQ(U(l[55]), "穷通宝鉴调候用神：戊土生于子月，" + U(ClimateUseReading(G("戊"), G("子"))));
   EXPECT_GT(l[55].size(), G("穷通宝鉴调候用神：戊土生于子月，").size());
   EXPECT_TRUE(U(l[61]).starts_with("骨重诗评：") && l[61].size() > 12);

@@ -1,5 +1,8 @@
 // The chart, note and element picture buttons of the workbench.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -8,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/picture_button.h"
+#include "chart/ui/chart_options_dialog.h"
 #include "data/core/refdb.h"
 #include "readings/core/note.h"
 #include "readings/ui/element_window.h"
@@ -66,6 +70,62 @@ class ChartWorkbenchTest : public QObject {
     // The main window stays usable beside the note.
     QVERIFY(!notes[0]->isModal());
     QVERIFY(w.isEnabled());
+  }
+
+  // The birth row's button opens the dialog of the two choices; what is chosen
+  // there reaches the chart, and the chart without them stays as it was.
+  void theChartChoicesOfTheBirthRow() {
+    TFrmZiveda w;
+    w.show();
+    auto* button = w.findChild<QPushButton*>(QStringLiteral("ChartOptions"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("排盘：北京时间"));
+    QVERIFY(!w.chart_options().longitude && !w.chart_options().zi_next_day);
+
+    // The dialog, worked as a user works it while it is open.
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<ChartOptionsDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      auto* province = dialog->findChild<QComboBox*>(QStringLiteral("Province"));
+      auto* place = dialog->findChild<QComboBox*>(QStringLiteral("Place"));
+      auto* longitude = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("Longitude"));
+      QVERIFY(!province->isEnabled());  // until 真太阳时 is ticked
+      dialog->findChild<QCheckBox*>(QStringLiteral("UseSolarTime"))->setChecked(true);
+      QVERIFY(province->isEnabled());
+      province->setCurrentText(QStringLiteral("黑龙江省"));
+      QCOMPARE(place->currentText(), QStringLiteral("哈尔滨市"));  // the largest place first
+      QCOMPARE(longitude->value(), 126.65);
+      dialog->findChild<QCheckBox*>(QStringLiteral("ZiNextDay"))->setChecked(true);
+      dialog->accept();
+    });
+    button->click();
+    QCOMPARE(button->text(), QStringLiteral("排盘：真太阳时·晚子时次日"));
+    QCOMPARE(*w.chart_options().longitude, 126.65);
+    QCOMPARE(ToQString(w.chart_options().place), QStringLiteral("黑龙江省 哈尔滨市"));
+    QVERIFY(w.chart_options().zi_next_day);
+
+    w.controls().Xing->setText(QStringLiteral("张"));
+    QTest::mouseClick(w.picture("Image2"), Qt::LeftButton);
+    // Harbin lies 6.65° east of 120°E, 26.6 minutes; on 1 January the equation of
+    // time takes 3.2 minutes off: 0:01 by the clock is 0:24 by the sun.
+    const QString chart = w.controls().REbazi->toPlainText();
+    QVERIFY2(
+        chart.contains(QStringLiteral("\n您出生公历：2010年01月01日0点01分\n真太阳时：2010年01月01日0点24分"
+                                      "（黑龙江省 哈尔滨市，东经126.65度）\n子时：23点至23点59分出生按次日起日柱\n")),
+        qPrintable(chart.left(300)));
+
+    // A typed longitude that is no place's, then both choices off again.
+    ChartOptionsDialog typed(w.chart_options());
+    typed.findChild<QDoubleSpinBox*>(QStringLiteral("Longitude"))->setValue(100.5);
+    QCOMPARE(*typed.options().longitude, 100.5);
+    QVERIFY(typed.options().place.empty());
+    typed.findChild<QCheckBox*>(QStringLiteral("UseSolarTime"))->setChecked(false);
+    typed.findChild<QCheckBox*>(QStringLiteral("ZiNextDay"))->setChecked(false);
+    w.SetChartOptions(typed.options());
+    QCOMPARE(button->text(), QStringLiteral("排盘：北京时间"));
+    QTest::mouseClick(w.picture("Image2"), Qt::LeftButton);
+    QVERIFY(!w.controls().REbazi->toPlainText().contains(QStringLiteral("真太阳时")));
+    QVERIFY(!w.controls().REbazi->toPlainText().contains(QStringLiteral("子时：")));
   }
 
   void theReadingButtonsShowTheirNotes() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chart/core/pillars.h"
 #include "chart/tests/chart_fixture.h"
 
 namespace mirevo {
@@ -62,7 +63,7 @@ TEST_F(Elements, LookupsOfTheElementAndTheReadings) {
   EXPECT_EQ(U(RemedyText(G("火"))), "多用红色。");
 
   ChartData c;
-  c.month = 3;  // spring, whatever the month pillar says
+  c.month_pillar = {3, 3};  // 丙寅: spring
   c.texts = {G("甲"), G("子"), G("丙"), G("寅"), G("戊"), G("辰"), G("庚"), G("申")};
   const ElementCount count = ElementTally(G("木水   火木   土土   金金"));
   const ReportLines block = ReadingsBlock(c, count);
@@ -82,16 +83,24 @@ TEST_F(Elements, LookupsOfTheElementAndTheReadings) {
   EXPECT_EQ(RemedyBlock(G("金")), (ReportLines{G("其他补充说明："), Gbk(), Gbk()}));
 }
 
-TEST_F(Elements, TheSeasonIsThatOfTheGregorianMonth) {
+// The season is that of the month branch, whatever the calendar month: a birth
+// on 5 January (子 month) is in winter.
+TEST_F(Elements, TheSeasonIsThatOfTheMonthBranch) {
   WriteTgcode("INSERT INTO hzwh VALUES ('戊','土');");
   ChartData c;
   c.texts = {G("甲"), G("子"), G("丙"), G("寅"), G("戊"), G("辰"), G("庚"), G("申")};
   const ElementCount count = ElementTally(Gbk());
-  const char* season[13] = {"", "春", "春", "春", "夏", "夏", "夏", "秋", "秋", "秋", "冬", "冬", "冬"};
-  for (int m = 1; m <= 12; ++m) {
-    c.month = m;
-    EXPECT_EQ(U(ReadingsBlock(c, count)[0]), std::string("四季用神：日主天干土生于") + season[m] + "季，。") << m;
+  // Chart numbering: 亥 = 0, 子 = 1 … 戌 = 11.
+  const char* season[12] = {"冬", "冬", "冬", "春", "春", "春", "夏", "夏", "夏", "秋", "秋", "秋"};
+  for (int b = 0; b < 12; ++b) {
+    c.month_pillar = {0, b};
+    c.month = 1;  // the calendar month takes no part
+    EXPECT_EQ(U(ReadingsBlock(c, count)[0]), std::string("四季用神：日主天干土生于") + season[b] + "季，。")
+        << U(ChartBranchText(b));
   }
+  const ChartData january = *ComputeChartData(2010, 1, 5, 12, 0, G("男"));
+  EXPECT_EQ(U(january.month_pillar.Text()), "丙子");
+  EXPECT_NE(U(ReadingsBlock(january, count)[0]).find("生于冬季，"), std::string::npos);
 }
 
 TEST_F(Elements, TheElementRowOfTheEightCharacters) {

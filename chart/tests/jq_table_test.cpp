@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/datetime.h"
+#include "calendar/core/solar_terms.h"
 #include "chart/tests/chart_fixture.h"
 
 namespace mirevo {
@@ -59,6 +60,20 @@ TEST_F(JqTable, EveryReferenceMomentIsMetWithinTwoMinutes) {
                             << FormatDateTime(moment);
   }
   std::printf("JQ against the reference: %zu moments, largest difference %.1f s\n", reference.size(), worst * 60);
+}
+
+// The program's own moments (compiled from the same text source) are those of the
+// table, every one of 1900–2100 to the second.
+TEST_F(JqTable, TheProgramsMomentsAreTheTables) {
+  const ResultSet rows = RunOneShot(RefDb::Tgcode, Gbk::Ascii("select YearA, JQ, SJ from JQ"));
+  ASSERT_EQ(rows.RowCount(), 201 * 24);
+  for (int i = 0; i < rows.RowCount(); ++i) {
+    const int year = static_cast<int>(rows.Int(i, 0));
+    int n = 0;
+    while (n < 24 && SolarTermName(n) != rows.Text(i, 1)) ++n;
+    ASSERT_LT(n, 24) << rows.Text(i, 1).ToUtf8();
+    ASSERT_EQ(SolarTermText(year, n), rows.Text(i, 2).bytes()) << year << " " << n;
+  }
 }
 
 }  // namespace

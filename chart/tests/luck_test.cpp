@@ -36,24 +36,46 @@ TEST_F(Luck, TheEmbryo) {
   EXPECT_EQ(U(EmbryoPillar({0, 0}).Text()), "甲寅");  // of 癸亥
 }
 
-TEST_F(Luck, StartAgeOfTheDayCount) {
+TEST_F(Luck, StartAgeOfTheTimeToTheJie) {
+  constexpr long long kHour = 3600, kDay = 24 * kHour;
   struct Case {
-    int days, age;
-  } cases[] = {{1, 1}, {2, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 3}, {27, 9}, {28, 10}, {30, 10}, {31, 1}, {32, 1}, {0, 10}};
-  for (const Case& c : cases) EXPECT_EQ(StartAgeOfDayCount(c.days), c.age) << c.days;
+    long long seconds;
+    int years, months;
+  } cases[] = {
+      {0, 0, 0},        {6 * kHour - 1, 0, 0}, {6 * kHour, 0, 1}, {kDay, 0, 4},
+      {3 * kDay, 1, 0}, {3 * kDay - 1, 0, 11}, {29 * kDay, 9, 8}, {30 * kDay + 12 * kHour, 10, 2},
+      {-kHour, 0, 0},  // never before the birth
+  };
+  for (const Case& c : cases) EXPECT_EQ(StartAgeOfSeconds(c.seconds), (StartAge{c.years, c.months})) << c.seconds;
 }
 
-TEST_F(Luck, StartAgeCountsTheDaysToTheNextOrPreviousJie) {
-  // 2024 by the formula: 小寒 6 January, 立春 4 February, 惊蛰 5 March, 芒种 5 June,
-  // 小暑 6 July.
-  EXPECT_EQ(StartAge(EncodeDate(2024, 2, 3), false, 99), 1);   // 1 day
-  EXPECT_EQ(StartAge(EncodeDate(2024, 2, 1), false, 99), 1);   // 3 days
-  EXPECT_EQ(StartAge(EncodeDate(2024, 1, 31), false, 99), 2);  // 4 days
-  // A birth on a 节 day counts to the next one, or back to the previous one.
-  EXPECT_EQ(StartAge(EncodeDate(2024, 2, 4), false, 99), 10);  // 30 days to 惊蛰
-  EXPECT_EQ(StartAge(EncodeDate(2024, 2, 4), true, 99), 10);   // 29 days back to 小寒
-  EXPECT_EQ(StartAge(EncodeDate(2024, 6, 5), false, 99), 1);   // 31 days to 小暑
-  EXPECT_EQ(StartAge(EncodeDate(2024, 1, 7), true, 99), 1);    // 1 day back
+// 李, a boy born 1990-05-15 12:30 (庚午, yang: forward): 芒种 came on 1990-06-06 at
+// 06:46:20, 21 days 18 hours 16 minutes later, which makes 7 years 3 months, so
+// the luck pillars begin in 1997.
+TEST_F(Luck, StartAgeCountsTheTimeToTheNextOrPreviousJie) {
+  const ChartData li = *ComputeChartData(1990, 5, 15, 12, 30, G("男"));
+  EXPECT_FALSE(li.backward);
+  EXPECT_EQ(li.start_years, 7);
+  EXPECT_EQ(li.start_months, 3);
+  EXPECT_EQ(li.luck_start_year, 1997);
+  EXPECT_EQ(U(StartAgeLine(li)), "起运：7岁3个月");
+  // A girl of the same moment counts back to 立夏, 1990-05-06 02:35:27: 9 days 9
+  // hours 54 minutes, 3 years 1 month.
+  const ChartData girl = *ComputeChartData(1990, 5, 15, 12, 30, G("女"));
+  EXPECT_TRUE(girl.backward);
+  EXPECT_EQ(girl.start_years, 3);
+  EXPECT_EQ(girl.start_months, 1);
+  EXPECT_EQ(girl.luck_start_year, 1993);
+  // A birth a minute after its 节 counts back almost nothing, forward a whole month.
+  const ChartData after = *ComputeChartData(1984, 2, 4, 23, 19, G("女"));  // 甲子 year, yang: backward
+  EXPECT_TRUE(after.backward);
+  EXPECT_EQ(after.start_years, 0);
+  EXPECT_EQ(after.start_months, 0);
+  EXPECT_EQ(after.luck_start_year, 1984);
+  // Months carry into the next year: born in November, 0 years 4 months on.
+  EXPECT_EQ(LuckStartYear(2000, 11, StartAge{0, 4}), 2001);
+  EXPECT_EQ(LuckStartYear(2000, 8, StartAge{0, 4}), 2000);
+  EXPECT_EQ(LuckStartYear(2000, 8, StartAge{10, 5}), 2011);
 }
 
 TEST_F(Luck, AnnualPillarsAndAgeLabels) {
@@ -68,8 +90,7 @@ TEST_F(Luck, AnnualPillarsAndAgeLabels) {
 ChartData LuckChart(int start_age, bool backward) {
   ChartData c;
   c.year = 2000;
-  c.start_age = start_age;
-  c.start_age_text = Gbk::Number(start_age);
+  c.luck_start_year = 2000 + start_age;
   c.hour_pillar = {5, 7};  // 戊午
   c.backward = backward;
   c.luck_sound_line = G("纳音：x ");
@@ -80,7 +101,8 @@ ChartData LuckChart(int start_age, bool backward) {
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-TEST_F(Luck, TheBlockForLunarYear1999AndStartAge3) {
+// Born in 2000 (before the lunar new year: lunar year 1999), luck from 2003.
+TEST_F(Luck, TheBlockForABirthIn2000AndLuckFrom2003) {
   const ReportLines lines = LuckBlock(LuckChart(3, false), 1999);
   ASSERT_EQ(lines.size(), 37u);
   EXPECT_EQ(U(lines[0]), "纳音：x ");
@@ -89,10 +111,12 @@ TEST_F(Luck, TheBlockForLunarYear1999AndStartAge3) {
   EXPECT_EQ(U(lines[3]), "      1-2岁   3岁   13岁   23岁   33岁   43岁   53岁   63岁   73岁   83岁");
   EXPECT_EQ(U(lines[4]), "始于：2000   2003   2013   2023   2033   2043   2053   2063   2073   2083");
   EXPECT_EQ(lines[5], Gbk());
-  EXPECT_EQ(U(lines[6]), "流年：己卯   壬午   壬辰   壬寅   壬子   壬戌   壬申   壬午   壬辰   壬寅");
-  EXPECT_EQ(U(lines[7]), Blanks(6) + "庚辰   癸未   癸巳   癸卯   癸丑   癸亥   癸酉   癸未   癸巳   癸卯");
-  EXPECT_EQ(U(lines[9]), Blanks(13) + "乙酉   乙未   乙巳   乙卯   乙丑   乙亥   乙酉   乙未   乙巳");
-  EXPECT_EQ(U(lines[15]), Blanks(13) + "辛卯   辛丑   辛亥   辛酉   辛未   辛巳   辛卯   辛丑   辛亥");
+  // Every 流年 cell is the pillar of the year at the head of its column (2000,
+  // 2003, 2013 …) and row: 2000 庚辰, 2003 癸未, 2013 癸巳.
+  EXPECT_EQ(U(lines[6]), "流年：庚辰   癸未   癸巳   癸卯   癸丑   癸亥   癸酉   癸未   癸巳   癸卯");
+  EXPECT_EQ(U(lines[7]), Blanks(6) + "辛巳   甲申   甲午   甲辰   甲寅   甲子   甲戌   甲申   甲午   甲辰");
+  EXPECT_EQ(U(lines[9]), Blanks(13) + "丙戌   丙申   丙午   丙辰   丙寅   丙子   丙戌   丙申   丙午");
+  EXPECT_EQ(U(lines[15]), Blanks(13) + "壬辰   壬寅   壬子   壬戌   壬申   壬午   壬辰   壬寅   壬子");
   EXPECT_EQ(lines[16], Gbk());
   EXPECT_EQ(U(lines[17]), "小运：戊午   辛酉   辛未   辛巳   辛卯   辛丑   辛亥   辛酉   辛未   辛巳");
   EXPECT_EQ(U(lines[18]), Blanks(6) + "00岁   03岁   13岁   23岁   33岁   43岁   53岁   63岁   73岁   83岁");
@@ -119,6 +143,28 @@ TEST_F(Luck, ColumnZeroRowsFollowTheStartAge) {
   EXPECT_EQ(U(one[3]), "      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
   EXPECT_TRUE(has_column_zero(one[6]));
   for (int r = 1; r < 10; ++r) EXPECT_FALSE(has_column_zero(one[6 + r])) << r;
+
+  // Luck that begins in the birth year itself: no column 0 at all.
+  const ReportLines zero = LuckBlock(LuckChart(0, false), 1999);
+  EXPECT_EQ(U(zero[3]), "          " + std::string("   0岁   10岁   20岁   30岁   40岁   50岁   60岁   70岁   80岁"));
+  EXPECT_EQ(U(zero[4]), "始于：2000   2000   2010   2020   2030   2040   2050   2060   2070   2080");
+  for (int r = 0; r < 10; ++r) EXPECT_FALSE(has_column_zero(zero[6 + r])) << r;
+  EXPECT_EQ(U(zero[6]), Blanks(13) + "庚辰   庚寅   庚子   庚戌   庚申   庚午   庚辰   庚寅   庚子");
+}
+
+// The girl, born 1950-01-10 03:00 (lunar year 1949): the column headed
+// 1959 begins with 己亥, the pillar of 1959.
+TEST_F(Luck, EveryAnnualPillarIsThatOfTheYearAboveIt) {
+  const ChartData girl = *ComputeChartData(1950, 1, 10, 3, 0, G("女"));
+  const ReportLines lines = LuckBlock(girl, 1949);
+  const int s = girl.luck_start_year - girl.year;
+  ASSERT_GE(s, 1);
+  const std::string starts = U(lines[4]);
+  EXPECT_NE(starts.find(std::to_string(girl.luck_start_year)), std::string::npos);
+  // Row 0: column 0 is the birth year 1950 (庚寅), column 1 the 交运 year.
+  const std::string row0 = U(lines[6]);
+  EXPECT_EQ(row0.substr(0, std::string("流年：庚寅   ").size()), "流年：庚寅   ");
+  EXPECT_EQ(U(lines[6].Slice(6 + 7 + 1, 4)), U(AnnualPillarText(girl.luck_start_year)));
 }
 
 TEST_F(Luck, TheLinesOfTheLuckPillarsWithTheirLookups) {
@@ -132,9 +178,9 @@ TEST_F(Luck, TheLinesOfTheLuckPillarsWithTheirLookups) {
   EXPECT_EQ(U(LuckTenGodLine(G("戊"), pillars)), "十神：偏印   " + Blanks(27));
   ChartData c;
   c.embryo = G("丁卯 ");
-  c.start_age_text = Gbk::Ascii("7");
+  c.start_years = 7;
   EXPECT_EQ(U(EmbryoLine(c)), "胎元：丁卯(炉中火)");
-  EXPECT_EQ(U(StartAgeLine(c)), "起运：7岁");
+  EXPECT_EQ(U(StartAgeLine(c)), "起运：7岁0个月");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/datetime.h"
 #include "chart/core/jie.h"
+#include "chart/core/solar_time.h"
 #include "chart/tests/chart_fixture.h"
 
 namespace mirevo {
@@ -20,20 +21,79 @@ std::string Text(const FourPillars& p) {
 class Pillars : public testing::ChartFolder {};
 
 TEST_F(Pillars, TheFourPillarsOfKnownMoments) {
-  // No JQ table: the months turn on their fixed days.
   struct Case {
     int y, m, d, h;
     const char* pillars;
   } cases[] = {
-      {2000, 1, 1, 12, "己卯 丙子 戊午 戊午"},  // before 4 February: the previous year
-      {1900, 2, 20, 0, "庚子 戊寅 甲子 甲子"},
-      {1984, 2, 3, 10, "癸亥 乙丑 丁卯 乙巳"},
-      {1984, 2, 4, 10, "甲子 丙寅 戊辰 丁巳"},
+      {2000, 1, 1, 12, "己卯 丙子 戊午 戊午"},  // before 立春: the previous year
+      {1900, 2, 20, 0, "庚子 戊寅 甲子 甲子"},  {1984, 2, 3, 10, "癸亥 乙丑 丁卯 乙巳"},
+      {1984, 2, 4, 10, "癸亥 乙丑 戊辰 丁巳"},   // 立春 1984 came at 23:18:46
       {1990, 1, 20, 23, "己巳 丁丑 乙酉 丙子"},  // 23:xx keeps its calendar day
       {1990, 1, 20, 0, "己巳 丁丑 乙酉 丙子"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Text(FourPillarsOf(c.y, c.m, c.d, c.h, 0)), c.pillars) << c.y << "-" << c.m << "-" << c.d;
+}
+
+// The month pillar turns at the moment of its 节, the year pillar at 立春: the
+// minute before and the minute of (or after) the term, for 节 that fall on the
+// 3rd, 5th, 6th and 9th of a month and within minutes of midnight.
+TEST_F(Pillars, TheMonthAndYearTurnAtTheJieMoment) {
+  struct Case {
+    int y, m, d, h, min;
+    const char* year_and_month;
+  } cases[] = {
+      // 立春 1984-02-04 23:18:46
+      {1984, 2, 4, 23, 18, "癸亥 乙丑"},
+      {1984, 2, 4, 23, 19, "甲子 丙寅"},
+      // 立春 on the 3rd: 2021-02-03 22:58:46
+      {2021, 2, 3, 22, 58, "庚子 己丑"},
+      {2021, 2, 3, 22, 59, "辛丑 庚寅"},
+      // 立春 on the 3rd, where fixed days would say 4 February: 2017-02-03 23:34:04
+      {2017, 2, 3, 23, 34, "丙申 辛丑"},
+      {2017, 2, 3, 23, 35, "丁酉 壬寅"},
+      // 立春 on the 5th, ten minutes after midnight: 1980-02-05 00:09:30
+      {1980, 2, 4, 23, 59, "己未 丁丑"},
+      {1980, 2, 5, 0, 9, "己未 丁丑"},
+      {1980, 2, 5, 0, 10, "庚申 戊寅"},
+      // 寒露 on the 9th: 1902-10-09 13:45:10
+      {1902, 10, 9, 13, 45, "壬寅 己酉"},
+      {1902, 10, 9, 13, 46, "壬寅 庚戌"},
+      // 惊蛰 two minutes after midnight: 2014-03-06 00:02:16
+      {2014, 3, 5, 23, 59, "甲午 丙寅"},
+      {2014, 3, 6, 0, 2, "甲午 丙寅"},
+      {2014, 3, 6, 0, 3, "甲午 丁卯"},
+      // 小寒 2.5 minutes after midnight: 1982-01-06 00:02:34
+      {1982, 1, 6, 0, 2, "辛酉 庚子"},
+      {1982, 1, 6, 0, 3, "辛酉 辛丑"},
+      // 大雪 a minute after midnight: 1917-12-08 00:00:57
+      {1917, 12, 8, 0, 0, "丁巳 辛亥"},
+      {1917, 12, 8, 0, 1, "丁巳 壬子"},
+  };
+  for (const Case& c : cases) {
+    const FourPillars p = FourPillarsOf(c.y, c.m, c.d, c.h, c.min);
+    EXPECT_EQ(U(p.year.Text() + Gbk::Ascii(" ") + p.month.Text()), c.year_and_month)
+        << c.y << "-" << c.m << "-" << c.d << " " << c.h << ":" << c.min;
+  }
+}
+
+// Over every day of 1901–2100 at noon: the month pillar is the one its 节 opened,
+// and it never turns but at a 节.
+TEST_F(Pillars, TheMonthBranchFollowsTheLastJie) {
+  int previous_branch = -1;
+  for (DateValue v = EncodeDate(1901, 1, 1); v <= EncodeDate(2100, 12, 31); v += 1) {
+    const CivilDate d = DecodeDate(v);
+    const FourPillars p = FourPillarsOf(d.year, d.month, d.day, 12, 0);
+    ASSERT_EQ(p.month.branch, Mod(p.jie.opened.n / 2 + 2, 12)) << FormatShortDate(v);
+    ASSERT_LE(p.jie.opened.seconds, p.moment);
+    ASSERT_GT(p.jie.ends.seconds, p.moment);
+    if (previous_branch >= 0 && p.month.branch != previous_branch) {
+      ASSERT_EQ(p.month.branch, Mod(previous_branch + 1, 12)) << FormatShortDate(v);
+      ASSERT_GE(p.moment - p.jie.opened.seconds, 0);
+      ASSERT_LT(p.moment - p.jie.opened.seconds, 86400) << FormatShortDate(v);
+    }
+    previous_branch = p.month.branch;
+  }
 }
 
 TEST_F(Pillars, TheDayPillarAdvancesByOneEveryDayFrom1900To2100) {
@@ -53,6 +113,63 @@ TEST_F(Pillars, TheDayPillarAdvancesByOneEveryDayFrom1900To2100) {
   }
 }
 
+// 子时: by default a birth at 23:xx keeps the day pillar of its calendar day; with
+// the choice it takes the next day's, and with it the 子 hour of that day.
+TEST_F(Pillars, TheZiHourChoice) {
+  ChartOptions next_day;
+  next_day.zi_next_day = true;
+  // 2024-03-01 is a 甲子 day, 2024-03-02 乙丑.
+  EXPECT_EQ(Text(FourPillarsOf(2024, 3, 1, 23, 30)), "甲辰 丙寅 甲子 甲子");
+  EXPECT_EQ(Text(FourPillarsOf(2024, 3, 1, 23, 30, next_day)), "甲辰 丙寅 乙丑 丙子");
+  EXPECT_EQ(Text(FourPillarsOf(2024, 3, 2, 0, 30, next_day)), "甲辰 丙寅 乙丑 丙子");
+  // Only the hour 23 moves: 22:59 and 0:00 are the same either way.
+  for (int h : {0, 22})
+    EXPECT_EQ(Text(FourPillarsOf(2024, 3, 1, h, 59, next_day)), Text(FourPillarsOf(2024, 3, 1, h, 59)));
+  // Month and year stay those of the moment: 23:30 on the eve of 立春 2021 (at
+  // 22:58:46 on the 3rd) is in 寅 whichever day pillar it takes.
+  EXPECT_EQ(U(FourPillarsOf(2021, 2, 3, 23, 30, next_day).month.Text()), "庚寅");
+}
+
+// 真太阳时: the day and hour pillars come from the local true solar time.
+// Urumqi (87.62°E) lies 130 minutes of longitude west of 120°E, Harbin (126.63°E)
+// 26.5 minutes east; in mid-February the equation of time adds about −14 minutes.
+TEST_F(Pillars, TrueSolarTimeOfAWesternAndAnEasternCity) {
+  ChartOptions urumqi, harbin;
+  urumqi.longitude = 87.62;
+  harbin.longitude = 126.63;
+  // 2010-02-14 08:30 Beijing time is 06:06 in Urumqi: 卯 hour, not 辰.
+  FourPillars p = FourPillarsOf(2010, 2, 14, 8, 30, urumqi);
+  EXPECT_EQ(p.local_hour, 6);
+  EXPECT_NEAR(p.local_minute, 6, 1);
+  EXPECT_EQ(U(p.hour.Text().Slice(3, 2)), "卯");
+  EXPECT_EQ(U(FourPillarsOf(2010, 2, 14, 8, 30).hour.Text().Slice(3, 2)), "辰");
+  // 00:30 in Urumqi is still the evening before by the sun: the day before's pillar.
+  p = FourPillarsOf(2010, 2, 14, 0, 30, urumqi);
+  EXPECT_EQ(p.local_date, (CivilDate{2010, 2, 13}));
+  EXPECT_EQ(p.day, FourPillarsOf(2010, 2, 13, 12, 0).day);
+  // Harbin: 10:50 by the clock is 11:03 by the sun, 午 rather than 巳.
+  p = FourPillarsOf(2010, 2, 14, 10, 50, harbin);
+  EXPECT_EQ(p.local_hour, 11);
+  EXPECT_NEAR(p.local_minute, 3, 1);
+  EXPECT_EQ(U(p.hour.Text().Slice(3, 2)), "午");
+  // The month still turns at the 节's moment, an instant for every place.
+  EXPECT_EQ(FourPillarsOf(2021, 2, 3, 22, 59, urumqi).month, FourPillarsOf(2021, 2, 3, 22, 59).month);
+}
+
+// The equation of time at its turning points of 2024 (almanac values, minutes):
+// about −14.2 on 11 February, +3.7 on 14 May, −6.5 on 26 July, +16.4 on 3 November.
+TEST(SolarTime, TheEquationOfTimeAtItsTurningPoints) {
+  struct Case {
+    int m, d;
+    double minutes;
+  } cases[] = {{2, 11, -14.2}, {5, 14, 3.7}, {7, 26, -6.5}, {11, 3, 16.4}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(EquationOfTimeMinutes(EncodeDate(2024, c.m, c.d) + 0.5), c.minutes, 0.3) << c.m << "-" << c.d;
+  // 120°E at the equation's zero (about 15 April) is the clock time itself.
+  const long long clock = ClockSeconds(2024, 4, 15, 12, 0);
+  EXPECT_NEAR(static_cast<double>(TrueSolarSeconds(clock, 120.0) - clock), 0.0, 30.0);
+}
+
 TEST_F(Pillars, HoursOfTheEveningAndTheNight) {
   // 2024-03-01 is a 甲 day: 21 and 22 give 乙亥, 23 and 0 both give 甲子.
   EXPECT_EQ(U(FourPillarsOf(2024, 3, 1, 12, 0).day.Text()).substr(0, 3), "甲");
@@ -61,77 +178,6 @@ TEST_F(Pillars, HoursOfTheEveningAndTheNight) {
   EXPECT_EQ(U(FourPillarsOf(2024, 3, 1, 1, 0).hour.Text()), "乙丑");
   EXPECT_EQ(U(FourPillarsOf(2024, 3, 1, 2, 0).hour.Text()), "乙丑");
   EXPECT_EQ(U(FourPillarsOf(2024, 3, 1, 3, 0).hour.Text()), "丙寅");
-}
-
-TEST_F(Pillars, MonthBoundariesAndFallbackCounts) {
-  struct Case {
-    int md, month, day;
-    const char* branch;
-    int fallback;
-  } cases[] = {
-      {203, 2, 3, "丑", (30 + 3 - 6) / 3},
-      {204, 2, 4, "寅", 0},
-      {305, 3, 5, "寅", 10},
-      {306, 3, 6, "卯", 0},
-      {404, 4, 4, "卯", 9},
-      {405, 4, 5, "辰", 0},
-      {505, 5, 5, "巳", 0},
-      {606, 6, 6, "午", 0},
-      {707, 7, 7, "未", 0},
-      {808, 8, 8, "申", 0},
-      {907, 9, 7, "申", 9},
-      {908, 9, 8, "酉", 0},
-      {1008, 10, 8, "戌", 0},
-      {1107, 11, 7, "亥", 0},
-      {1207, 12, 7, "亥", 10},
-      {1208, 12, 8, "子", 0},
-      {1231, 12, 31, "子", 7},
-      {101, 1, 1, "子", 9},
-      {105, 1, 5, "子", 10},
-      {106, 1, 6, "丑", 0},
-      // A correction of the day of a 节: MD one less, counts from the uncorrected day.
-      {203, 2, 4, "丑", 9},
-      // Below every range (a 节 on 1 January): counted as 子.
-      {100, 1, 1, "子", 9},
-  };
-  for (const Case& c : cases) {
-    const MonthBoundary b = MonthBoundaryTable(c.md, c.month, c.day);
-    EXPECT_EQ(U(ChartBranchText(b.branch)), c.branch) << c.md;
-    EXPECT_EQ(b.fallback_count, c.fallback) << c.md;
-  }
-}
-
-TEST_F(Pillars, TheJieMomentMovesTheBoundaryOnlyOnItsOwnDayAndBeforeItsTime) {
-  WriteTgcode(
-      "INSERT INTO JQ VALUES (1984,'立春','1984-02-04 23:19:00');"
-      "INSERT INTO JQ VALUES (1984,'雨水','1984-02-19 19:16:00');"
-      "INSERT INTO JQ VALUES (1990,'立春','1990-02-03 22:14:00');"
-      "INSERT INTO JQ VALUES (2000,'立春','2000-02-05 04:40:00');");
-  // Before the moment: still the 丑 month of the previous year.
-  EXPECT_EQ(Text(FourPillarsOf(1984, 2, 4, 10, 0)), "癸亥 乙丑 戊辰 丁巳");
-  EXPECT_EQ(Text(FourPillarsOf(1984, 2, 4, 23, 18)), "癸亥 乙丑 戊辰 壬子");
-  // At and after the moment: the fixed boundary holds.
-  EXPECT_EQ(Text(FourPillarsOf(1984, 2, 4, 23, 19)), "甲子 丙寅 戊辰 壬子");
-  EXPECT_EQ(Text(FourPillarsOf(1984, 2, 4, 23, 30)), "甲子 丙寅 戊辰 壬子");
-  // A 立春 listed for 3 or 5 February does not touch a birth on the 4th.
-  EXPECT_EQ(U(FourPillarsOf(1990, 2, 4, 10, 0).year.Text()), "庚午");
-  EXPECT_EQ(U(FourPillarsOf(2000, 2, 4, 3, 0).year.Text()), "庚辰");
-  // A 中气 (雨水) moves nothing.
-  EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 19) + 0.25));
-  // The year of the query is the year given.
-  EXPECT_FALSE(IsBeforeJieMoment(1985, EncodeDate(1984, 2, 4) + 0.25));
-}
-
-TEST_F(Pillars, AnUnreadableJqTableIsSaidAnUnreadableTimeIsIgnored) {
-  EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)));  // no row
-  WriteTgcode("INSERT INTO JQ VALUES (1984,'立春','not a time');");
-  EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)));  // a time that is none
-  std::filesystem::remove(tmp_ / "Tgcode.dll");
-  EXPECT_THROW(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)), DataFileError);  // no file
-  testing::WriteDatabase(tmp_ / "Tgcode.dll", "CREATE TABLE other (x INTEGER);");
-  EXPECT_THROW(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)), DataFileError);  // no table
-  testing::WriteFile(tmp_ / "Tgcode.dll", "this is no database");
-  EXPECT_THROW(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)), DataFileError);  // damaged file
 }
 
 TEST_F(Pillars, JieNames) {
@@ -166,7 +212,11 @@ TEST_F(Pillars, TheChartRecordOfOneRun) {
   EXPECT_FALSE(ComputeChartData(2000, 1, 1, 12, 0, G("女"))->male);
   EXPECT_FALSE(ComputeChartData(2000, 1, 1, 12, 0, G("男 "))->male);  // exactly 男
   EXPECT_EQ(U(c.embryo), "丁卯 ");
-  EXPECT_EQ(c.start_age_text, Gbk::Number(c.start_age));
+  // A boy of a 己 year counts back to 大雪, 1999-12-07 21:47:28: 24 days 14 hours.
+  EXPECT_TRUE(c.backward);
+  EXPECT_EQ(c.start_years, 8);
+  EXPECT_EQ(c.start_months, 2);
+  EXPECT_EQ(c.luck_start_year, 2008);
   EXPECT_EQ(U(c.personality).substr(0, 9), "是一个");
 }
 

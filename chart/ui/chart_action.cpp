@@ -32,9 +32,11 @@ std::optional<ChartRequest> ReadRequest(QWidget* window, const WorkbenchTexts& c
 }  // namespace
 
 void PrintChart(QWidget* window, const WorkbenchTexts& inputs, QTextEdit* REbazi,
-                const std::function<void()>& focus_surname, const TextNoteOpener& show_note) {
-  const std::optional<ChartRequest> request = ReadRequest(window, inputs);
+                const std::function<void()>& focus_surname, const TextNoteOpener& show_note,
+                const ChartOptions& options) {
+  std::optional<ChartRequest> request = ReadRequest(window, inputs);
   if (!request) return;
+  request->options = options;
   ChartReport report;
   try {
     report = PrintChart(*request, Today());

@@ -107,8 +107,8 @@ bool RunCanPair(const char* sex, const std::string& first, const std::string& se
   inputs.male = std::string(sex) == "男";
   const Gbk usable = GBK("select count(*) from word where Aflag is null and zi = ");
   ResultSet a = RunOneShot(RefDb::Dazezed, usable + SqlQuoted(Gbk::FromUtf8(first)) + SexFilter(inputs));
-  ResultSet b = RunOneShot(RefDb::Dazezed, usable + SqlQuoted(Gbk::FromUtf8(second)) + SexFilter(inputs) +
-                                               SecondCharacterMark(inputs.male));
+  ResultSet b = RunOneShot(
+      RefDb::Dazezed, usable + SqlQuoted(Gbk::FromUtf8(second)) + SexFilter(inputs) + SecondCharacterMark(inputs.male));
   return a.Int(0, 0) > 0 && b.Int(0, 0) > 0;
 }
 
@@ -288,6 +288,9 @@ TEST_F(ReferenceData, SeasonClimateAndRemedyTextsForEveryKey) {
         RunOneShot(RefDb::Tgcode, GBK("select bujiu from Houtian where wuxing = ") + SqlQuoted(Gbk::FromUtf8(e)));
     ASSERT_EQ(remedy.RowCount(), 1) << e;
     EXPECT_FALSE(remedy.Text(0, 0).Trimmed().empty());
+    // The recommended elements are those of the smallest count, often present
+    // once: the text speaks of a weak element, never of a missing one only.
+    EXPECT_TRUE(remedy.Text(0, 0).StartsWith(GBK("命局") + Gbk::FromUtf8(e) + GBK("气不足，"))) << e;
     for (const char* season : {"春", "夏", "秋", "冬"}) {
       ResultSet r = RunOneShot(RefDb::Tgcode, GBK("select sjrs from sjrs where wh = ") + SqlQuoted(Gbk::FromUtf8(e)) +
                                                   Gbk::Ascii(" and sj = ") + SqlQuoted(Gbk::FromUtf8(season)));

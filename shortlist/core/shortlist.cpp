@@ -84,10 +84,10 @@ std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint
   return Checked(text.Left(2), text.From(3));
 }
 
-ChartFit ChartFitOf(const BirthMoment& birth) {
+ChartFit ChartFitOf(const BirthMoment& birth, const ChartOptions& options) {
   ChartFit fit;
   // The surname takes no part in the elements; the chart's check only wants one.
-  const ChartValues v = ComputeChartValues(ChartRequest{GBK("候"), birth});
+  const ChartValues v = ComputeChartValues(ChartRequest{GBK("候"), birth, options});
   if (!v.ok()) {
     fit.message = v.message;
     return fit;

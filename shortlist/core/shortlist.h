@@ -12,6 +12,7 @@
 #include "base/birth_moment.h"
 #include "base/gbk.h"
 #include "base/report_file.h"
+#include "chart/core/chart_data.h"
 #include "data/core/refdb.h"
 #include "shortlist/core/pinyin.h"
 
@@ -39,7 +40,7 @@ struct ChartFit {
   std::array<int, 5> counts{};  // the tally of 金 木 水 火 土
   Gbk weak;                     // the recommended elements (喜用神), 金 木 水 火 土 order
 };
-ChartFit ChartFitOf(const BirthMoment& birth);
+ChartFit ChartFitOf(const BirthMoment& birth, const ChartOptions& options = {});
 
 struct ShortlistRow {
   Candidate name;

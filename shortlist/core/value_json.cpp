@@ -93,7 +93,9 @@ Json ChartValuesJson(const ChartValues& c) {
       .Set("tally", Tally(c.counts))
       .Set("recommended", Texts(CharactersOf(c.weak)))
       .Set("luck", Json::Object()
-                       .Set("start_age", Json::Number(d.start_age))
+                       .Set("start_age", Json::Number(d.start_years))
+                       .Set("start_months", Json::Number(d.start_months))
+                       .Set("start_year", Json::Number(d.luck_start_year))
                        .Set("backward", Json::Bool(d.backward))
                        .Set("pillars", Texts(Words(d.luck_pillars))));
   return j;

@@ -285,7 +285,7 @@ void ShortlistWindow::Refit() {
   const std::optional<BirthMoment> birth = workbench_.birth();
   if (birth) {
     try {
-      chart_ = ChartFitOf(*birth);
+      chart_ = ChartFitOf(*birth, workbench_.chart_options ? workbench_.chart_options() : ChartOptions());
     } catch (const DataFileError& e) {
       // The chart's files cannot serve: no recommendation, and the reason instead.
       chart_ = ChartFit();

@@ -31,6 +31,8 @@ class ShortlistWindow : public QWidget {
     std::function<QString()> surname;  // the surname as typed there
     // Its birth data now; std::nullopt when a text is nothing GBK can hold.
     std::function<std::optional<BirthMoment>()> birth;
+    // Its chart choices (真太阳时, 子时); none when not given.
+    std::function<ChartOptions()> chart_options;
     // Its inputs for the analysis window, with this given name.
     std::function<AnalysisHandOver(const QString& given)> analysis;
   };
