@@ -38,10 +38,10 @@ const std::vector<FileCase>& Files() {
        "word",
        "bh",
        "UPDATE word SET bh = 2147483647 WHERE zi = '张'",
-       "笔画数 2147483647"},
+       "数据表 word 的列 bh 有损坏的值：2147483647"},
       {"KelFile.dll", {{"analyse", "--surname", "张", "--given", "伟明"}}, "\"81\"", "yy", nullptr, nullptr},
       {"KelBirth.dll", {{"note", "XM016"}}, "Noter", "content", nullptr, nullptr},
-      {"dream.dll", {{"chart", "--surname", "张"}}, "chenggu1", "weight", "UPDATE chenggu1 SET weight = 99", "骨重 99"},
+      {"dream.dll", {{"chart", "--surname", "张"}}, "chenggu1", "weight", "UPDATE chenggu1 SET weight = 99", "数据表 chenggu1 的列 weight 有损坏的值：99"},
       {"Tgcode.dll", {{"chart", "--surname", "张"}}, "hzwh", "wh", nullptr, nullptr},
   };
   return files;
