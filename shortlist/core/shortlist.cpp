@@ -181,6 +181,8 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
     Gbk element;
     try {
       element = CharacterElement(query_, c).Trimmed();
+    } catch (const DataFileError&) {
+      throw;
     } catch (const DbError&) {
     }
     row.given_elements.push_back(element);
@@ -189,8 +191,9 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
   try {
     if (const std::optional<NameSource> source = NameSourceOf(row.name.given))
       row.source = SourceText(*source, row.name.given);
+  } catch (const DataFileError&) {
+    throw;  // a missing or damaged source table is said, not shown as "no source"
   } catch (const DbError&) {
-    // A dictionary without the source tables: the name simply shows no source.
   }
   Refit(row, chart);
   return row;
