@@ -263,6 +263,82 @@ bool FirstRow(sqlite3* db, const std::filesystem::path& file, const std::string&
   return rc == SQLITE_ROW;
 }
 
+bool InAllowed(std::string_view value, std::string_view allowed) {
+  for (;;) {
+    const std::size_t bar = allowed.find('|');
+    if (value == allowed.substr(0, bar)) return true;
+    if (bar == std::string_view::npos) return false;
+    allowed.remove_prefix(bar + 1);
+  }
+}
+
+// Whether the value in column `col` of the current row meets `rule` (its kind,
+// range and allowed values; a further condition is looked at apart).
+bool SoundCell(sqlite3_stmt* stmt, int col, const ColumnRule& rule) {
+  const int type = sqlite3_column_type(stmt, col);
+  if (type == SQLITE_NULL) return true;
+  switch (rule.kind) {
+    case ValueKind::kText: {
+      if (type != SQLITE_TEXT) return false;
+      const std::string_view t(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
+                               static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)));
+      return IsUtf8(t) && (!rule.allowed || InAllowed(t, rule.allowed));
+    }
+    case ValueKind::kInteger: {
+      if (type != SQLITE_INTEGER) return false;
+      const long long v = sqlite3_column_int64(stmt, col);
+      return v >= rule.min && v <= rule.max;
+    }
+    case ValueKind::kReal: {
+      if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
+      const double v = sqlite3_column_double(stmt, col);
+      return v >= static_cast<double>(rule.min) && v < static_cast<double>(rule.max);
+    }
+  }
+  return false;
+}
+
+// One pass over the rows of `table`: whether a value breaks the rule of its
+// column. Kinds and ranges are looked at here, a rule's further condition is
+// computed by the engine as a column of its own.
+bool AnyDamaged(sqlite3* db, const std::filesystem::path& file, const std::string& table,
+                const std::vector<const ColumnRule*>& checked) {
+  std::string select;
+  for (const ColumnRule* rule : checked) {
+    select += (select.empty() ? "" : ", ") + Ident(rule->column);
+    if (rule->condition) select += ", coalesce((" + Replaced(rule->condition, "?", Ident(rule->column)) + "), 0)";
+  }
+  const std::string sql = "select " + select + " from " + Ident(table);
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+    ThrowSqlError(db, file);
+  bool damaged = false;
+  int rc = SQLITE_DONE;
+  while (!damaged && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    int col = 0;
+    for (const ColumnRule* rule : checked) {
+      const bool is_null = sqlite3_column_type(stmt, col) == SQLITE_NULL;
+      damaged = !SoundCell(stmt, col, *rule);
+      ++col;
+      if (rule->condition) {
+        damaged = damaged || (!is_null && sqlite3_column_int(stmt, col) == 0);
+        ++col;
+      }
+      if (damaged) break;
+    }
+  }
+  if (!damaged && rc != SQLITE_DONE) {
+    try {
+      ThrowSqlError(db, file);
+    } catch (...) {
+      sqlite3_finalize(stmt);
+      throw;
+    }
+  }
+  sqlite3_finalize(stmt);
+  return damaged;
+}
+
 // Checks every value of `table` against the rules of its columns that the table
 // has (table_checks.h). Throws DataFileError for the first damaged value.
 void CheckTable(sqlite3* db, const std::filesystem::path& file, const std::string& table) {
@@ -284,7 +360,6 @@ void CheckTable(sqlite3* db, const std::filesystem::path& file, const std::strin
              }
            });
   std::vector<const ColumnRule*> checked;
-  std::string all;
   for (const ColumnRule& rule : rules) {
     std::string lower = rule.column;
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -295,12 +370,11 @@ void CheckTable(sqlite3* db, const std::filesystem::path& file, const std::strin
         !present.contains("yeara"))
       continue;
     checked.push_back(&rule);
-    all += (all.empty() ? "" : " and ") + SoundCondition(rule);
   }
   if (checked.empty()) return;
-  const std::string from = " from " + Ident(table) + " where not (";
-  if (!FirstRow(db, file, "select 1" + from + all + ") limit 1", [](sqlite3_stmt*) {})) return;
+  if (!AnyDamaged(db, file, table, checked)) return;
   // Damaged: find the column and the value to name.
+  const std::string from = " from " + Ident(table) + " where not (";
   for (const ColumnRule* rule : checked) {
     std::optional<DataFileError> error;
     FirstRow(db, file, "select " + Ident(rule->column) + from + SoundCondition(*rule) + ") limit 1",
@@ -318,7 +392,7 @@ void CheckTable(sqlite3* db, const std::filesystem::path& file, const std::strin
 // and the tables of this connection already checked.
 struct TableGuard {
   std::mutex mutex;  // a prepare and the checks it leads to run one at a time
-  bool listening = false;
+  std::atomic<bool> listening{false};  // only while this connection's own prepare runs
   std::vector<std::string> read;
   std::set<std::string> checked;
 
