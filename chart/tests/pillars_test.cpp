@@ -122,10 +122,10 @@ TEST_F(Pillars, TheJieMomentMovesTheBoundaryOnlyOnItsOwnDayAndBeforeItsTime) {
   EXPECT_FALSE(IsBeforeJieMoment(1985, EncodeDate(1984, 2, 4) + 0.25));
 }
 
-TEST_F(Pillars, AnUnreadableJqTableIsSaidAnUnreadableTimeIsIgnored) {
+TEST_F(Pillars, AnUnreadableJqTableOrTimeIsSaid) {
   EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)));  // no row
   WriteTgcode("INSERT INTO JQ VALUES (1984,'立春','not a time');");
-  EXPECT_FALSE(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)));  // a time that is none
+  EXPECT_THROW(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)), DataFileError);  // a time that is none
   std::filesystem::remove(tmp_ / "Tgcode.dll");
   EXPECT_THROW(IsBeforeJieMoment(1984, EncodeDate(1984, 2, 4)), DataFileError);  // no file
   testing::WriteDatabase(tmp_ / "Tgcode.dll", "CREATE TABLE other (x INTEGER);");
