@@ -114,6 +114,19 @@ for mi in ["60", "-1", "abc", "", "5.5", "０", "1e1"]:
     cases.append(("minute bad", ["chart", "--surname", "张", "--minute", mi], mi != "０"))
 # Random mixtures until the run count is reached: a good command with one option
 # replaced by a random bad value.
+def valid_for(opt, v):
+    """Whether a value of the pool is a sound value of a birth option after all
+    (2010 is no hour but a year; 24 no hour but a day and a minute)."""
+    digits = v.strip()
+    if digits.startswith("+"):
+        digits = digits[1:]
+    if not digits.isascii() or not digits.isdigit():
+        return False
+    n = int(digits)
+    return {"--year": 1901 <= n <= 2099, "--month": 1 <= n <= 12, "--day": 1 <= n <= 31,
+            "--minute": 0 <= n <= 59}.get(opt, False)
+
+
 rng = random.Random(27)
 templates = [["analyse", "--surname", "张", "--given", "伟明"], ["chart", "--surname", "张"], ["compare", "张伟明"]]
 pool = HOURS_BAD + DATES_BAD + BAD_ANY + NAMES_BAD
@@ -123,7 +136,7 @@ while len(cases) < RUNS:
     if t[0] == "compare" and opt == "--today":
         opt = "--hour"
     v = rng.choice(pool)
-    cases.append(("random", t[:1] + [opt, v] + t[1:], True))
+    cases.append(("random", t[:1] + [opt, v] + t[1:], not valid_for(opt, v)))
 
 print(f"part 1: {len(cases)} bad-input runs", flush=True)
 for label, args, must in cases:
@@ -157,8 +170,12 @@ COMMANDS = {
 }
 for t in ["chenggu1", "chenggu2", "chenggu3", "chenggu4", "chenggu"]:
     COMMANDS[t] = [["chart", "--surname", "张"]]
+# compare weighs names against the chart's element tally: it reads the pillars'
+# tables but not the texts of the readings and remedies.
 for t in ["hzwh", "Shishen", "jiazi", "sjrs", "qtbj", "Houtian", "JQ"]:
-    COMMANDS[t] = [["chart", "--surname", "张"], ["compare", "张伟明"]]
+    COMMANDS[t] = [["chart", "--surname", "张"]]
+for t in ["hzwh", "Shishen", "jiazi", "JQ"]:
+    COMMANDS[t].append(["compare", "张伟明"])
 
 
 def columns_of(path, table):
