@@ -124,6 +124,15 @@ TEST(DamagedValues, EveryDamagedValueOfEveryColumnIsTheDamagedFile) {
   EXPECT_GT(cases, 0);
 }
 
+// The files the build makes meet their own rules, every table of them.
+TEST(DamagedValues, TheBuiltFilesMeetTheRules) {
+  for (const auto& [key, columns] : Tables()) {
+    Connection c(testing::BinFolder() / key.first);
+    SCOPED_TRACE(key.first + " " + key.second);
+    EXPECT_NO_THROW(c.Run(Gbk("select count(*) from " + Ident(key.second))));
+  }
+}
+
 // A table the rules do not know is not checked when it opens, but its values are
 // still read by their kind: a BLOB, a text that is no UTF-8 and a text read as a
 // number are damage, named by table and column; NULL stays 0 or the empty text.
