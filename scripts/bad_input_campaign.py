@@ -3,9 +3,9 @@
 
     nice python3 scripts/bad_input_campaign.py [BIN_FOLDER] [--runs N]
 
-Part 1 runs the commands with arguments that are wrong in one place each (hours,
+The first half runs the commands with arguments that are wrong in one place each (hours,
 dates, names, options; control and direction characters, invalid UTF-8, sizes).
-Part 2 gives every checked column of every table the commands read each damaged
+The second half gives every checked column of every table the commands read each damaged
 value (a BLOB, text of the wrong kind, invalid UTF-8, numbers outside their range)
 in a copy of the data folder and runs the commands that read the table.
 
@@ -68,7 +68,7 @@ def judge(label, args, must_refuse, result, expect_in_err=None):
         wrong.append((label, args, rc, out[:200], err[:300]))
 
 
-# ---------------------------------------------------------------- part 1
+# ---------------------------------------------------------------- bad arguments
 GOOD = {"surname": "张", "given": "伟明", "sex": "男", "year": "2010", "month": "05", "day": "01",
         "hour": "未 14", "minute": "30", "today": "2024-01-01"}
 BAD_ANY = ["", " ", "\x1b[31m", "\u202e", "\xff".encode("latin-1").decode("utf-8", "surrogateescape"),
@@ -138,7 +138,7 @@ while len(cases) < RUNS:
     v = rng.choice(pool)
     cases.append(("random", t[:1] + [opt, v] + t[1:], not valid_for(opt, v)))
 
-print(f"part 1: {len(cases)} bad-input runs", flush=True)
+print(f"arguments: {len(cases)} bad-input runs", flush=True)
 for label, args, must in cases:
     try:
         result = run(args)
@@ -146,14 +146,14 @@ for label, args, must in cases:
         continue
     judge(label, args, must, result)
 part1 = dict(counts)
-print("part 1:", part1, flush=True)
+print("arguments:", part1, flush=True)
 
-if "--part1" in sys.argv:
+if "--arguments-only" in sys.argv:
     for w in wrong:
         print("WRONG", w)
     sys.exit(1 if wrong else 0)
 
-# ---------------------------------------------------------------- part 2
+# ---------------------------------------------------------------- damaged values
 COMMANDS = {
     "word": [["strokes", "张伟明"], ["analyse", "--surname", "张", "--given", "伟明"], ["plans", "--surname", "张"],
              ["generate", "--surname", "张", "--sex", "女", "--show", "high-score"], ["compare", "张伟明"],
@@ -247,7 +247,7 @@ try:
                         judge(f"damaged {file} {table}.{column} {what}", args, True, run(args, folder),
                               [file, f"数据表 {table} 的列 {column}"])
     part2 = {k: counts[k] - p2_start[k] for k in counts}
-    print(f"part 2: {variants} damaged-value variants:", part2, flush=True)
+    print(f"damaged values: {variants} variants:", part2, flush=True)
 finally:
     shutil.rmtree(tmp, ignore_errors=True)
 
