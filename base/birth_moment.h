@@ -1,6 +1,8 @@
 // The birth data as picked in the workbench and the analysis window.
 #pragma once
 
+#include <optional>
+
 #include "base/gbk.h"
 
 namespace mirevo {
@@ -15,7 +17,15 @@ struct BirthMoment {
   Gbk sex;  // 男 or 女
 };
 
-// The hour number of an hour item: bytes 4–5, trimmed ("子 0" -> "0", "亥 22" -> "22").
-inline Gbk HourOfItem(const Gbk& hour_item) { return hour_item.Slice(4, 2).Trimmed(); }
+// An hour as picked or typed in an hour box: the list's item "未 14", the same
+// without the blank ("未14"), or the hour alone ("14"); digits ASCII or
+// full-width; the hour 0–23. A branch, when typed, must be the hour's own.
+struct HourReading {
+  std::optional<int> hour;  // set when the text is read
+  Gbk message;              // otherwise what was typed and what is expected
+};
+HourReading ReadHour(const Gbk& text);
+// The branch character of an hour: 23 and 0 are 子, 1 and 2 丑, … 21 and 22 亥.
+Gbk BranchOfHour(int hour);
 
 }  // namespace mirevo

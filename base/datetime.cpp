@@ -117,6 +117,13 @@ std::optional<DateValue> ParseShortDate(std::string_view text) {
   return EncodeDate(y, m, d);
 }
 
+std::optional<DateValue> ParseFullDate(std::string_view text) {
+  if (text.size() < 5 || text[4] != '-') return std::nullopt;
+  for (std::size_t i = 0; i < 4; ++i)
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  return ParseShortDate(text);
+}
+
 std::optional<DateValue> ParseDateTime(std::string_view text) {
   std::size_t blank = text.find(' ');
   if (blank == std::string_view::npos) return std::nullopt;

@@ -62,6 +62,9 @@ std::string FormatDateTime(DateValue value);
 // (months and days with one or two digits: 1980-1-1 and 1980-01-01 both read).
 // std::nullopt when the text is no valid date.
 std::optional<DateValue> ParseShortDate(std::string_view text);
+// As ParseShortDate, for a date given whole (a command's argument): the year has
+// four digits, so that 24-1-1 is no date of the year 24.
+std::optional<DateValue> ParseFullDate(std::string_view text);
 // Reads yyyy-MM-dd HH:MM[:SS]; std::nullopt when not such a text.
 std::optional<DateValue> ParseDateTime(std::string_view text);
 

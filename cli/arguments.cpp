@@ -80,6 +80,8 @@ std::size_t Utf8Characters(std::string_view text) {
   return count;
 }
 
+std::string Escaped(std::string_view message) { return Shown(message, std::string::npos); }
+
 std::string Quoted(std::string_view arg) { return "“" + Shown(arg, kQuotedCharacters) + "”"; }
 
 void CheckArgument(std::string_view arg) {
@@ -102,7 +104,7 @@ Gbk NamePartArg(const std::string& utf8, const std::string& what) {
 
 int Fail(const std::string& message) {
   // Messages may carry what was typed; nothing in them may act on the terminal.
-  std::cerr << "mirevo-cli: " << Shown(message, std::string::npos) << "\n";
+  std::cerr << "mirevo-cli: " << Escaped(message) << "\n";
   return 1;
 }
 

@@ -70,6 +70,9 @@ std::size_t Utf8Characters(std::string_view text);
 // A typed text as a message quotes it: “…”, at most kQuotedCharacters characters,
 // with controls and bytes that are no UTF-8 written as escapes.
 std::string Quoted(std::string_view arg);
+// A message as it may reach the terminal: controls, direction marks and bytes
+// that are no UTF-8 written as escapes, nothing cut.
+std::string Escaped(std::string_view message);
 // InputError unless the text is UTF-8 of at most kMaxArgumentCharacters characters.
 void CheckArgument(std::string_view arg);
 // A surname or given name: trimmed, at most two characters (four GBK bytes) as the

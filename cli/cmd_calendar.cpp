@@ -22,7 +22,7 @@ const Gbk& Tab() {
 }
 
 DateValue DateArg(const std::string& text) {
-  auto date = ParseShortDate(text);
+  auto date = ParseFullDate(text);
   if (!date) throw InputError(Quoted(text) + "不是yyyy-mm-dd形式的日期");
   return *date;
 }

@@ -22,7 +22,7 @@ constexpr const char* kStartMinute = "01";
 CivilDate TodayArg(const Args& args) {
   const std::optional<std::string> text = args.Value("today");
   if (!text) return Today();
-  const std::optional<DateValue> date = ParseShortDate(*text);
+  const std::optional<DateValue> date = ParseFullDate(*text);
   if (!date) throw UsageError("--today wants a date yyyy-mm-dd, not " + Quoted(*text));
   return DecodeDate(*date);
 }

@@ -4,8 +4,9 @@
 // chart whose recommended elements the names are weighed against; the defaults
 // are the workbench's start values. --surname says where a name's surname ends
 // when it begins with S (else 欧阳, 司马 … or one character).
-#include <algorithm>
 #include <iostream>
+#include <set>
+#include <utility>
 
 #include "cli/chart_options.h"
 #include "cli/cli.h"
@@ -22,9 +23,9 @@ int Compare(const std::vector<std::string>& argv, Output& out) {
   flags.insert(ChartOptionFlags().begin(), ChartOptionFlags().end());
   Args args(argv, values, flags);
   const std::string format = args.ValueOr("format", "text");
-  if (format != "text" && format != "json") throw UsageError("--format is text or json, not '" + format + "'");
+  if (format != "text" && format != "json") throw UsageError("--format is text or json, not " + Quoted(format));
   const std::string sex = args.ValueOr("sex", "男");
-  if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女, not '" + sex + "'");
+  if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女, not " + Quoted(sex));
   if (args.positionals().empty()) throw UsageError("give at least one name");
 
   BirthMoment birth;
@@ -41,12 +42,13 @@ int Compare(const std::vector<std::string>& argv, Output& out) {
   if (!chart.known) throw InputError(chart.message.ToUtf8());
   ShortlistMaker maker;
   std::vector<ShortlistRow> rows;
-  std::vector<Candidate> seen;
+  // Names met so far, by surname and given name: each is listed once, and the
+  // check stays as quick for the ten-thousandth name as for the first.
+  std::set<std::pair<std::string, std::string>> seen;
   for (const std::string& text : args.positionals()) {
     const std::optional<Candidate> name = SplitFullName(ToGbkArg(text), surname);
-    if (!name) throw InputError("“" + text + "”不是二到四个汉字的姓名");
-    if (std::find(seen.begin(), seen.end(), *name) != seen.end()) continue;  // listed once
-    seen.push_back(*name);
+    if (!name) throw InputError(Quoted(text) + "不是二到四个汉字的姓名");
+    if (!seen.emplace(name->surname.bytes(), name->given.bytes()).second) continue;
     rows.push_back(*maker.Row(*name, chart));
   }
   if (format == "json") {

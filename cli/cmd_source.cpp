@@ -11,14 +11,14 @@ namespace {
 Gbk GivenOf(const Gbk& name, const std::optional<Gbk>& surname) {
   if (!surname) {
     if (name.size() > 4)
-      throw UsageError("'" + name.ToUtf8() +
-                       "' is no given name of one or two characters; for full names give --surname");
+      throw UsageError(Quoted(name.ToUtf8()) +
+                       " is no given name of one or two characters; for full names give --surname");
     return name;
   }
   Gbk full = name;
   if (const std::size_t open = full.Pos(Gbk::Ascii("("))) full = full.Left(open - 1).Trimmed();
   if (!full.StartsWith(*surname) || full.size() == surname->size())
-    throw InputError("“" + name.ToUtf8() + "”不是姓“" + surname->ToUtf8() + "”加名字");
+    throw InputError(Quoted(name.ToUtf8()) + "不是姓" + Quoted(surname->ToUtf8()) + "加名字");
   return full.From(surname->size() + 1);
 }
 

@@ -1,5 +1,6 @@
 #include <iostream>
 #include <map>
+#include <sstream>
 
 #include "cli/cli.h"
 #include "data/core/refdb.h"
@@ -128,12 +129,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
-  Output out(std::cout, gbk);
+  // A command's output is kept until it has ended well: a failure found after
+  // some lines were made leaves stdout empty, and only the failure is said.
+  std::ostringstream kept;
+  Output out(kept, gbk);
   try {
     for (const std::string& arg : rest) CheckArgument(arg);
-    return it->second.fn(rest, out);
+    const int rc = it->second.fn(rest, out);
+    if (rc == 0) std::cout << kept.str() << std::flush;
+    return rc;
   } catch (const UsageError& e) {
-    std::cerr << "mirevo-cli " << it->first << ": " << e.what() << "\nusage: " << it->second.usage << "\n";
+    std::cerr << "mirevo-cli " << it->first << ": " << Escaped(e.what()) << "\nusage: " << it->second.usage << "\n";
     return 2;
   } catch (const std::exception& e) {
     // An input mistake, a result that does not exist, or a reference file that

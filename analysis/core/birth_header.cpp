@@ -43,8 +43,9 @@ HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& t
   const Gbk hour_item = birth.hour_item.Trimmed();
   if (hour_item.empty()) return Fail(GBK("请选择出生小时!"));
   // The hour and minute are printed, so typed junk is refused rather than shown.
-  const Gbk hour = HourOfItem(hour_item);
-  if (!InRange(TryParseInt(hour), 0, 23)) return Fail(GBK("出生小时请选“子 0”到“子 23”中的一项!"));
+  const HourReading hour_read = ReadHour(hour_item);
+  if (!hour_read.hour) return Fail(hour_read.message);
+  const Gbk hour = Gbk::Number(*hour_read.hour);
   if (!InRange(TryParseInt(birth.minute.Trimmed()), 0, 59)) return Fail(GBK("出生分钟请填0到59之间的数!"));
 
   const Gbk typed = year + Gbk::Ascii("-") + month + Gbk::Ascii("-") + day;

@@ -222,6 +222,39 @@ class AnalysisWindowTest : public QObject {
     }
   }
 
+  // The hour box takes the list's item, the same without the blank or the hour
+  // alone (full-width digits too); a branch that is not the hour's is refused.
+  void typedHoursAreReadAsTyped() {
+    TFrmmain w;
+    const struct {
+      const char* typed;
+      const char* shown;  // in the header, or the message when refused
+    } cases[] = {
+        {"未 14", "日14点05分"},
+        {"未14", "日14点05分"},
+        {"14", "日14点05分"},
+        {"１４", "日14点05分"},
+        {"子 14", "出生小时“子 14”不对：14点是未时，请填“未 14”或“14”。"},
+        {"2010", "出生小时“2010”无法识别"},
+    };
+    for (const auto& c : cases) {
+      w.SetInputs(HandOver(QStringLiteral("家乐")));
+      w.RzMemo1->clear();
+      g_messages.clear();
+      w.Shour->setEditText(QString::fromUtf8(c.typed));
+      w.RzButton1->click();
+      const QString shown = QString::fromUtf8(c.shown);
+      if (shown.startsWith(QStringLiteral("日"))) {
+        QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('|'))));
+        QVERIFY2(PaneText(w).value(1).contains(shown), qPrintable(PaneText(w).value(1)));
+      } else {
+        QCOMPARE(g_messages.size(), 1);
+        QVERIFY2(g_messages[0].contains(shown), qPrintable(g_messages[0]));
+        QVERIFY(w.RzMemo1->toPlainText().isEmpty());
+      }
+    }
+  }
+
   void aLunarBirthDateIsShownAsGregorian() {
     TFrmmain w;
     w.SetInputs(HandOver(QStringLiteral("家乐")));

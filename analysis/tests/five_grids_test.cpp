@@ -103,7 +103,7 @@ TEST_F(FiveGridsTest, ConfigurationPointsFromTheGradeTable) {
   EXPECT_EQ(TalentConfigPoints(Gbk::Ascii("x' or '1'='1")), -1);  // a quote stays inside the literal
   testing::WriteDatabase(tmp_ / "KelFile.dll",
                          testing::SchemaOf("KelFile") + "INSERT INTO sancai VALUES ('木木木',9);");
-  EXPECT_EQ(TalentConfigPoints(GBK("木木木")), -1);  // a grade outside 1–7
+  EXPECT_THROW(TalentConfigPoints(GBK("木木木")), DataFileError);  // a grade outside 1–7 is damage
 }
 
 TEST_F(FiveGridsTest, AGradeTableThatCannotServeIsSaid) {

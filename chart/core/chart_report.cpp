@@ -26,7 +26,7 @@ struct Birth {
   Gbk surname;
   CivilDate date;  // Gregorian
   int hour = 0, minute = 0;
-  Gbk hour_text;    // bytes 4-5 of the hour item, trimmed, as typed
+  Gbk hour_text;    // the hour read from the hour item
   Gbk minute_text;  // as the picker shows it
   Gbk sex;
   LunarDate lunar;
@@ -85,8 +85,9 @@ std::optional<ChartReport> CheckInputs(const ChartRequest& request, Birth& birth
 
   // Hour and minute are read before anything is printed, so that a typed entry
   // that is no time leaves the previous chart in place rather than half a chart.
-  const std::optional<int> hour = TryParseInt(HourOfItem(b.hour_item));
-  if (!hour || *hour < 0 || *hour > 23) return NotConvertible(b.hour_item.ToUtf8(), "不是有效的出生时辰");
+  const HourReading hour_read = ReadHour(b.hour_item);
+  if (!hour_read.hour) return Refused(hour_read.message);
+  const int hour = *hour_read.hour;
   const std::optional<int> minute = TryParseInt(b.minute.Trimmed());
   if (!minute || *minute < 0 || *minute > 59) return NotConvertible(b.minute.ToUtf8(), "不是有效的出生分钟");
 
@@ -98,8 +99,8 @@ std::optional<ChartReport> CheckInputs(const ChartRequest& request, Birth& birth
     return Refused(GBK("经度须在-180至180度之间!"));
 
   birth.surname = request.surname.Trimmed();
-  birth.hour = *hour;
-  birth.hour_text = HourOfItem(b.hour_item);
+  birth.hour = hour;
+  birth.hour_text = Gbk::Number(hour);
   birth.minute = *minute;
   birth.minute_text = b.minute;
   birth.sex = b.sex.Trimmed();

@@ -57,9 +57,6 @@ TEST_F(ChartChecks, TextsThatAreNoDateOrTimeStopBeforeAnythingIsPrinted) {
       {Request("张", 0, "2010", "04", "31", "子 0"), "2010-04-31"},
       {Request("张", 0, "20x0", "01", "01", "子 0"), "20x0-01-01"},
       {Request("张", 1, "2010", "一", "01", "子 0"), "一"},
-      {Request("张", 0, "2010", "01", "01", "子 x"), "子 x"},
-      {Request("张", 0, "2010", "01", "01", "子 24"), "子 24"},
-      {Request("张", 0, "2010", "01", "01", "8"), "8"},
       {Request("张", 0, "2010", "01", "01", "子 0", "75"), "75"},
       {Request("张", 0, "2010", "01", "01", "子 0", ""), ""},
   };
@@ -69,6 +66,21 @@ TEST_F(ChartChecks, TextsThatAreNoDateOrTimeStopBeforeAnythingIsPrinted) {
     EXPECT_NE(U(r.message).find(std::string("“") + c.quoted + "”"), std::string::npos) << U(r.message);
     EXPECT_TRUE(r.lines.empty());
   }
+}
+
+// An hour is read whole (未 14, 未14 or 14); anything else is refused in the
+// information box with what was typed, before anything is printed.
+TEST_F(ChartChecks, HoursThatCannotBeReadAreRefusedBeforeAnythingIsPrinted) {
+  for (const char* hour : {"子 x", "子 24", "子 8", "8点", "2010"}) {
+    const ChartReport r = PrintChart(Request("张", 0, "2010", "01", "01", hour), kToday);
+    EXPECT_EQ(r.outcome, ChartReport::kRefused) << hour;
+    EXPECT_NE(U(r.message).find(std::string("“") + hour + "”"), std::string::npos) << U(r.message);
+    EXPECT_TRUE(r.lines.empty());
+  }
+  const ChartReport alone = PrintChart(Request("张", 0, "2010", "01", "01", "8"), kToday);
+  const ChartReport listed = PrintChart(Request("张", 0, "2010", "01", "01", "辰 8"), kToday);
+  ASSERT_TRUE(alone.printed() && listed.printed());
+  EXPECT_EQ(alone.lines, listed.lines);
 }
 
 TEST_F(ChartChecks, DatesWithoutALunarDateAreRefused) {
@@ -115,11 +127,11 @@ TEST_F(ChartChecks, HourAndMinuteAsTheyArePrintedAndCharted) {
   EXPECT_EQ(U(early.lines[2]), "您出生公历：1990年01月20日0点05分");
   EXPECT_EQ(U(late.lines[10]), "八字：己巳   丁丑   乙酉   丙子");
   EXPECT_EQ(late.lines[10], early.lines[10]);
-  // A typed hour is printed as typed (bytes 4-5 trimmed) and charted by its number.
+  // A typed hour is printed and charted by its number.
   const ChartReport typed = PrintChart(Request("张", 0, "1990", "01", "20", "卯 05", "05"), kToday);
   const ChartReport picked = PrintChart(Request("张", 0, "1990", "01", "20", "卯 5", "05"), kToday);
   ASSERT_TRUE(typed.printed() && picked.printed());
-  EXPECT_EQ(U(typed.lines[2]), "您出生公历：1990年01月20日05点05分");
+  EXPECT_EQ(U(typed.lines[2]), "您出生公历：1990年01月20日5点05分");
   EXPECT_EQ(U(picked.lines[2]), "您出生公历：1990年01月20日5点05分");
   EXPECT_EQ(typed.lines[10], picked.lines[10]);
 }

@@ -89,12 +89,32 @@ TEST(CliFaults, EachCaseSaysWhatIsWrong) {
       {"a plan that cannot be read", {"generate", "--surname", "张", "--plan", "abc"}, 1, "读不懂笔画方案“abc”"},
       {"outside GBK", {"strokes", "张😀"}, 1, "U+1F600"},
       {"an empty surname", {"plans", "--surname", ""}, 1, "姓不能为空!"},
+      // Hours are read whole: the list's item, the same without the blank, or the hour alone.
+      {"hour as listed", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "未 14"}, 0, "14点0分"},
+      {"hour without the blank", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "未14"}, 0, "14点0分"},
+      {"hour alone", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "14"}, 0, "14点0分"},
+      {"full-width hour", {"chart", "--surname", "张", "--hour", "１４"}, 0, "14点01分"},
+      {"hour of another branch", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "子 14"}, 1, "14点是未时"},
+      {"a year as hour", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "2010"}, 1, "“2010”无法识别"},
+      {"three digits after a branch", {"chart", "--surname", "张", "--hour", "子 123"}, 1, "“子 123”无法识别"},
+      {"a hex hour", {"compare", "--hour", "0x10", "张伟明"}, 1, "“0x10”无法识别"},
+      {"letters before the hour", {"chart", "--surname", "张", "--hour", "abc 5"}, 1, "“abc 5”无法识别"},
+      {"hour 24", {"compare", "--hour", "24", "张伟明"}, 1, "“24”无法识别"},
+      {"hour 1899", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "1899"}, 1, "“1899”无法识别"},
+      {"a branch alone", {"chart", "--surname", "张", "--hour", "未"}, 1, "“未”无法识别"},
+      // Dates given whole have a four-digit year.
+      {"a two-digit year of today", {"analyse", "--surname", "张", "--given", "伟明", "--today", "24-1-1"}, 2, ""},
+      {"a two-digit year of a date", {"lunar", "24-1-1"}, 1, "“24-1-1”不是yyyy-mm-dd形式的日期"},
+      {"a four-digit year of today", {"chart", "--surname", "张", "--today", "2024-01-01"}, 0, "年龄：14岁"},
   };
   for (const Case& c : cases) {
     const testing::CliResult r = RunCli(c.args);
     EXPECT_EQ(r.exit_code, c.exit_code) << c.what << ": " << r.err;
     if (c.exit_code == 1) {
       ExpectOneMessage(c, r);
+    } else if (c.exit_code == 2) {
+      EXPECT_EQ(r.out, "") << c.what;
+      EXPECT_NE(r.err.find("usage"), std::string::npos) << c.what;
     } else {
       EXPECT_EQ(r.err, "") << c.what;
       EXPECT_NE(r.out.find(c.said), std::string::npos) << c.what;
@@ -103,13 +123,18 @@ TEST(CliFaults, EachCaseSaysWhatIsWrong) {
 }
 
 TEST(CliFaults, UsageErrorsKeepTheUsageAndShowNoControls) {
-  for (const Args& args : {Args{"\x1b]0;title\x07"}, Args{"strokes", "--\x1b[2J"},
-                           Args{"plans", "--surname", "张", "--min-score", "\x1b[31m9"}}) {
+  for (const Args& args :
+       {Args{"\x1b]0;title\x07"}, Args{"strokes", "--\x1b[2J"},
+        Args{"plans", "--surname", "张", "--min-score", "\x1b[31m9"},
+        Args{"analyse", "--surname", "张", "--given", "明", "--format", "\x1b[31mjson"},
+        Args{"compare", "--format", "\x1b[31mjson", "张伟明"}, Args{"compare", "--sex", "\u202e男", "张伟明"},
+        Args{"analyse", "--surname", "张", "--given", "明", "--sex", "\u202e男"}, Args{"source", "\x1b[31m伟明伟明"}}) {
     const testing::CliResult r = RunCli(args);
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("usage"), std::string::npos);
     EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\x07'), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("\u202e"), std::string::npos) << r.err;
   }
 }
 

@@ -6,10 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <unordered_map>
+
+#include "data/core/table_checks.h"
 
 namespace mirevo {
 namespace {
@@ -103,6 +108,14 @@ void CheckHeaderOrThrow(const std::filesystem::path& file, off_t size) {
     throw DataFileError(file, "文件不完整（被截断）");
 }
 
+// mirevo_utf8(x): 1 when x is a text of well-formed UTF-8 (the table checks).
+void Utf8Function(sqlite3_context* context, int, sqlite3_value** argv) {
+  const unsigned char* t = sqlite3_value_text(argv[0]);
+  const int n = sqlite3_value_bytes(argv[0]);
+  sqlite3_result_int(
+      context, t && IsUtf8(std::string_view(reinterpret_cast<const char*>(t), static_cast<std::size_t>(n))) ? 1 : 0);
+}
+
 // Opens `file` read-only after the checks above. Throws DataFileError.
 sqlite3* OpenOrThrow(const std::filesystem::path& file, off_t size, int threading_flag) {
   CheckHeaderOrThrow(file, size);
@@ -114,6 +127,8 @@ sqlite3* OpenOrThrow(const std::filesystem::path& file, off_t size, int threadin
     sqlite3_close(db);
     throw DataFileError(file, "无法打开（" + why + "）");
   }
+  sqlite3_create_function_v2(db, "mirevo_utf8", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &Utf8Function, nullptr,
+                             nullptr, nullptr);
   return db;
 }
 
@@ -140,7 +155,283 @@ sqlite3* OpenOrThrow(const std::filesystem::path& file, off_t size, int threadin
   throw DbError("数据库错误：" + message);
 }
 
+std::string Ident(std::string_view name) {
+  std::string quoted = "\"";
+  for (char ch : name) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return quoted + "\"";
+}
+
+std::string Replaced(std::string text, std::string_view what, const std::string& with) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
+// The SQL condition a value of `rule`'s column meets when it is sound.
+std::string SoundCondition(const ColumnRule& rule) {
+  const std::string c = Ident(rule.column);
+  std::string test;
+  switch (rule.kind) {
+    case ValueKind::kText:
+      test = "typeof(" + c + ") = 'text' and mirevo_utf8(" + c + ")";
+      if (rule.allowed) {
+        std::string list;
+        std::string_view rest = rule.allowed;
+        for (;;) {
+          const std::size_t bar = rest.find('|');
+          list += (list.empty() ? "'" : ", '") + Replaced(std::string(rest.substr(0, bar)), "'", "''") + "'";
+          if (bar == std::string_view::npos) break;
+          rest.remove_prefix(bar + 1);
+        }
+        test += " and " + c + " in (" + list + ")";
+      }
+      break;
+    case ValueKind::kInteger:
+      test = "typeof(" + c + ") = 'integer' and " + c + " between " + std::to_string(rule.min) + " and " +
+             std::to_string(rule.max);
+      break;
+    case ValueKind::kReal:
+      test = "typeof(" + c + ") in ('integer', 'real') and " + c + " >= " + std::to_string(rule.min) + " and " + c +
+             " < " + std::to_string(rule.max);
+      break;
+  }
+  if (rule.condition) test += " and (" + Replaced(rule.condition, "?", c) + ")";
+  // A condition that comes out NULL (datetime of a stray text) is no sound value.
+  return "(" + c + " is null or coalesce((" + test + "), 0))";
+}
+
+std::string WantedOf(const ColumnRule& rule) {
+  switch (rule.kind) {
+    case ValueKind::kText:
+      if (rule.allowed) return "应为" + Replaced(rule.allowed, "|", "、") + "之一";
+      if (rule.condition) return "应为所在年份的“年-月-日 时:分:秒”";
+      return "应为文字";
+    case ValueKind::kInteger:
+      if (rule.condition) return "应为 " + Replaced(Replaced(rule.condition, "? in (", ""), ")", "") + " 之一";
+      return "应为 " + std::to_string(rule.min) + "–" + std::to_string(rule.max) + " 之间的整数";
+    case ValueKind::kReal:
+      return "应为不小于 " + std::to_string(rule.min) + "、小于 " + std::to_string(rule.max) + " 的数";
+  }
+  return "";
+}
+
+// What a stored value is, for a message: a number, a text (cut), or its kind.
+std::string ValueShown(sqlite3_stmt* stmt, int col) {
+  switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(stmt, col));
+    case SQLITE_FLOAT: return FormatReal(sqlite3_column_double(stmt, col));
+    case SQLITE_NULL: return "NULL";
+    case SQLITE_BLOB: return "二进制数据（BLOB）";
+    default: {
+      const std::string_view t(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
+                               static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)));
+      if (!IsUtf8(t)) return "不是有效UTF-8的文字";
+      std::string shown = "文字“";
+      std::size_t chars = 0, at = 0;
+      for (; at < t.size() && chars < 20; ++chars) {
+        std::size_t n = 1;
+        while (at + n < t.size() && (static_cast<unsigned char>(t[at + n]) & 0xC0) == 0x80) ++n;
+        at += n;
+      }
+      return shown + std::string(t.substr(0, at)) + (at < t.size() ? "…”" : "”");
+    }
+  }
+}
+
+// Runs `sql` on `db` (no rows wanted but the first) and calls `row` with it.
+template <typename RowFn>
+bool FirstRow(sqlite3* db, const std::filesystem::path& file, const std::string& sql, RowFn row) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+    ThrowSqlError(db, file);
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    try {
+      ThrowSqlError(db, file);
+    } catch (...) {
+      sqlite3_finalize(stmt);
+      throw;
+    }
+  }
+  try {
+    if (rc == SQLITE_ROW) row(stmt);
+  } catch (...) {
+    sqlite3_finalize(stmt);
+    throw;
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_ROW;
+}
+
+bool InAllowed(std::string_view value, std::string_view allowed) {
+  for (;;) {
+    const std::size_t bar = allowed.find('|');
+    if (value == allowed.substr(0, bar)) return true;
+    if (bar == std::string_view::npos) return false;
+    allowed.remove_prefix(bar + 1);
+  }
+}
+
+// Whether the value in column `col` of the current row meets `rule` (its kind,
+// range and allowed values; a further condition is looked at apart).
+bool SoundCell(sqlite3_stmt* stmt, int col, const ColumnRule& rule) {
+  const int type = sqlite3_column_type(stmt, col);
+  if (type == SQLITE_NULL) return true;
+  switch (rule.kind) {
+    case ValueKind::kText: {
+      if (type != SQLITE_TEXT) return false;
+      const std::string_view t(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
+                               static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)));
+      return IsUtf8(t) && (!rule.allowed || InAllowed(t, rule.allowed));
+    }
+    case ValueKind::kInteger: {
+      if (type != SQLITE_INTEGER) return false;
+      const long long v = sqlite3_column_int64(stmt, col);
+      return v >= rule.min && v <= rule.max;
+    }
+    case ValueKind::kReal: {
+      if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
+      const double v = sqlite3_column_double(stmt, col);
+      return v >= static_cast<double>(rule.min) && v < static_cast<double>(rule.max);
+    }
+  }
+  return false;
+}
+
+// One pass over the rows of `table`: whether a value breaks the rule of its
+// column. Kinds and ranges are looked at here, a rule's further condition is
+// computed by the engine as a column of its own.
+bool AnyDamaged(sqlite3* db, const std::filesystem::path& file, const std::string& table,
+                const std::vector<const ColumnRule*>& checked) {
+  std::string select;
+  for (const ColumnRule* rule : checked) {
+    select += (select.empty() ? "" : ", ") + Ident(rule->column);
+    if (rule->condition) select += ", coalesce((" + Replaced(rule->condition, "?", Ident(rule->column)) + "), 0)";
+  }
+  const std::string sql = "select " + select + " from " + Ident(table);
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+    ThrowSqlError(db, file);
+  bool damaged = false;
+  int rc = SQLITE_DONE;
+  while (!damaged && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    int col = 0;
+    for (const ColumnRule* rule : checked) {
+      const bool is_null = sqlite3_column_type(stmt, col) == SQLITE_NULL;
+      damaged = !SoundCell(stmt, col, *rule);
+      ++col;
+      if (rule->condition) {
+        damaged = damaged || (!is_null && sqlite3_column_int(stmt, col) == 0);
+        ++col;
+      }
+      if (damaged) break;
+    }
+  }
+  if (!damaged && rc != SQLITE_DONE) {
+    try {
+      ThrowSqlError(db, file);
+    } catch (...) {
+      sqlite3_finalize(stmt);
+      throw;
+    }
+  }
+  sqlite3_finalize(stmt);
+  return damaged;
+}
+
+// Checks every value of `table` against the rules of its columns that the table
+// has (table_checks.h). Throws DataFileError for the first damaged value.
+void CheckTable(sqlite3* db, const std::filesystem::path& file, const std::string& table) {
+  const std::span<const ColumnRule> rules = RulesOf(file.filename().string(), table);
+  if (rules.empty()) return;
+  std::set<std::string, std::less<>> present;
+  FirstRow(db, file,
+           "select group_concat(name, char(1)) from pragma_table_info(" + Replaced(Ident(table), "\"", "'") + ")",
+           [&](sqlite3_stmt* stmt) {
+             const unsigned char* t = sqlite3_column_text(stmt, 0);
+             std::string_view names = t ? reinterpret_cast<const char*>(t) : "";
+             while (!names.empty()) {
+               const std::size_t sep = names.find('\1');
+               std::string name(names.substr(0, sep));
+               for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+               present.insert(std::move(name));
+               if (sep == std::string_view::npos) break;
+               names.remove_prefix(sep + 1);
+             }
+           });
+  std::vector<const ColumnRule*> checked;
+  for (const ColumnRule& rule : rules) {
+    std::string lower = rule.column;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    // A missing column is said by the query that asks for it.
+    if (!present.contains(lower)) continue;
+    // A condition naming another column needs that column too.
+    if (rule.condition && std::string_view(rule.condition).find("YearA") != std::string_view::npos &&
+        !present.contains("yeara"))
+      continue;
+    checked.push_back(&rule);
+  }
+  if (checked.empty()) return;
+  if (!AnyDamaged(db, file, table, checked)) return;
+  // Damaged: find the column and the value to name.
+  const std::string from = " from " + Ident(table) + " where not (";
+  for (const ColumnRule* rule : checked) {
+    std::optional<DataFileError> error;
+    FirstRow(db, file, "select " + Ident(rule->column) + from + SoundCondition(*rule) + ") limit 1",
+             [&](sqlite3_stmt* stmt) {
+               error = DamagedValue(file, table, rule->column, ValueShown(stmt, 0), WantedOf(*rule));
+             });
+    if (error) throw *error;
+  }
+  throw DataFileError(file, "数据表 " + table + " 有损坏的值");
+}
+
 }  // namespace
+
+// The tables a statement reads, as the engine names them while preparing it,
+// and the tables of this connection already checked.
+struct TableGuard {
+  std::mutex mutex;  // a prepare and the checks it leads to run one at a time
+  std::atomic<bool> listening{false};  // only while this connection's own prepare runs
+  std::vector<std::string> read;
+  std::set<std::string> checked;
+
+  static int Authorize(void* self, int action, const char* table, const char*, const char*, const char*) {
+    auto* guard = static_cast<TableGuard*>(self);
+    if (guard->listening && action == SQLITE_READ && table && *table) guard->read.emplace_back(table);
+    return SQLITE_OK;
+  }
+  void Attach(sqlite3* db) { sqlite3_set_authorizer(db, &TableGuard::Authorize, this); }
+
+  // Prepares `sql` on `db` and checks each table it reads that was not checked.
+  sqlite3_stmt* Prepare(sqlite3* db, const std::filesystem::path& file, const std::string& sql, unsigned flags) {
+    std::lock_guard lock(mutex);
+    read.clear();
+    listening = true;
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), flags, &stmt, nullptr);
+    listening = false;
+    if (rc != SQLITE_OK) ThrowSqlError(db, file);
+    if (!stmt) throw DbError("数据库错误：SQL 语句为空");
+    try {
+      for (const std::string& table : read) {
+        if (checked.contains(table)) continue;
+        CheckTable(db, file, table);
+        checked.insert(table);
+      }
+    } catch (...) {
+      sqlite3_finalize(stmt);
+      throw;
+    }
+    return stmt;
+  }
+};
+
+DataFileError DamagedValue(const std::filesystem::path& file, std::string_view table, std::string_view column,
+                           const std::string& value, const std::string& wanted) {
+  return DataFileError(file, "数据表 " + std::string(table) + " 的列 " + std::string(column) + " 有损坏的值：" + value +
+                                 "（" + wanted + "）");
+}
 
 DataFileError::DataFileError(const std::filesystem::path& file, const std::string& reason)
     : DbError("无法读取数据库文件 " + file.string() + "：" + reason), file_(file), reason_(reason) {}
@@ -209,6 +500,25 @@ bool ResultSet::IsNull(int row, int col) const {
   return !c || c->kind == Cell::kNull;
 }
 
+void ResultSet::Damaged(int col, const Cell& cell, const char* wanted) const {
+  const std::string& origin = origins_[static_cast<std::size_t>(col)];
+  const std::size_t dot = origin.find('.');
+  const std::string table = dot == std::string::npos ? std::string("（查询结果）") : origin.substr(0, dot);
+  const std::string column = dot == std::string::npos ? origin : origin.substr(dot + 1);
+  std::string value;
+  switch (cell.kind) {
+    case Cell::kBlob: value = "二进制数据（BLOB）"; break;
+    case Cell::kReal: value = FormatReal(cell.r); break;
+    case Cell::kInt: value = std::to_string(cell.i); break;
+    case Cell::kText:
+      value = IsUtf8(cell.text) ? "文字“" + cell.text.substr(0, 60) + "”" : "不是有效UTF-8的文字";
+      break;
+    case Cell::kNull: value = "NULL"; break;
+  }
+  if (file_.empty()) throw DbError("数据库错误：列 " + origin + " 的值" + value + wanted);
+  throw DamagedValue(file_, table, column, value, wanted);
+}
+
 Gbk ResultSet::Text(int row, int col) const {
   const Cell* c = At(row, col);
   if (!c) return Gbk();
@@ -216,9 +526,13 @@ Gbk ResultSet::Text(int row, int col) const {
     case Cell::kNull: return Gbk();
     case Cell::kInt: return Gbk::Number(c->i);
     case Cell::kReal: return Gbk(FormatReal(c->r));
-    case Cell::kText: try { return Gbk::FromUtf8(c->text);
+    case Cell::kBlob: Damaged(col, *c, "应为文字");
+    case Cell::kText:
+      if (!IsUtf8(c->text)) Damaged(col, *c, "应为UTF-8文字");
+      try {
+        return Gbk::FromUtf8(c->text);
       } catch (const GbkError&) {
-        return Gbk();  // the build refuses such data; an outside file may still hold it
+        Damaged(col, *c, "含有GBK无法表示的字");
       }
   }
   return Gbk();
@@ -230,8 +544,13 @@ long long ResultSet::Int(int row, int col) const {
   switch (c->kind) {
     case Cell::kNull: return 0;
     case Cell::kInt: return c->i;
-    case Cell::kReal: return static_cast<long long>(c->r);
-    case Cell::kText: return std::strtoll(c->text.c_str(), nullptr, 10);
+    case Cell::kReal:
+      // A whole number stored as a real reads; a fraction would be cut.
+      if (std::isfinite(c->r) && c->r == std::trunc(c->r) && std::fabs(c->r) < 9e15)
+        return static_cast<long long>(c->r);
+      Damaged(col, *c, "应为整数");
+    case Cell::kText:
+    case Cell::kBlob: Damaged(col, *c, "应为整数");
   }
   return 0;
 }
@@ -242,8 +561,11 @@ double ResultSet::Real(int row, int col) const {
   switch (c->kind) {
     case Cell::kNull: return 0;
     case Cell::kInt: return static_cast<double>(c->i);
-    case Cell::kReal: return c->r;
-    case Cell::kText: return std::strtod(c->text.c_str(), nullptr);
+    case Cell::kReal:
+      if (!std::isfinite(c->r)) Damaged(col, *c, "应为数");
+      return c->r;
+    case Cell::kText:
+    case Cell::kBlob: Damaged(col, *c, "应为数");
   }
   return 0;
 }
@@ -256,6 +578,8 @@ void Connection::Open(const std::filesystem::path& file) {
   try {
     const FileIdentity id = StatOrThrow(file);
     db_ = OpenOrThrow(file, id.size, SQLITE_OPEN_FULLMUTEX);
+    guard_ = std::make_unique<TableGuard>();
+    guard_->Attach(db_);
   } catch (const DataFileError& e) {
     open_error_ = e.what();
     open_fault_ = e;
@@ -280,7 +604,13 @@ ResultSet RowReader::Read(sqlite3* db, sqlite3_stmt* stmt, const std::filesystem
   result.file_ = file;
   const int n = sqlite3_column_count(stmt);
   result.columns_.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) result.columns_.emplace_back(sqlite3_column_name(stmt, i));
+  result.origins_.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    result.columns_.emplace_back(sqlite3_column_name(stmt, i));
+    const char* table = sqlite3_column_table_name(stmt, i);
+    const char* column = sqlite3_column_origin_name(stmt, i);
+    result.origins_.push_back(table && column ? std::string(table) + "." + column : result.columns_.back());
+  }
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     std::vector<ResultSet::Cell> row(static_cast<std::size_t>(n));
@@ -296,6 +626,7 @@ ResultSet RowReader::Read(sqlite3* db, sqlite3_stmt* stmt, const std::filesystem
           c.r = sqlite3_column_double(stmt, i);
           break;
         case SQLITE_NULL: break;
+        case SQLITE_BLOB: c.kind = ResultSet::Cell::kBlob; break;
         default: {
           c.kind = ResultSet::Cell::kText;
           const unsigned char* t = sqlite3_column_text(stmt, i);
@@ -323,12 +654,7 @@ ResultSet Connection::Run(const Gbk& sql) {
     if (open_fault_) throw *open_fault_;
     throw DbError(open_error_);
   }
-  std::string text = sql.ToUtf8();
-  sqlite3_stmt* stmt = nullptr;
-  const char* tail = nullptr;
-  int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &stmt, &tail);
-  if (rc != SQLITE_OK) ThrowSqlError(db_, file_);
-  if (!stmt) throw DbError("数据库错误：SQL 语句为空");
+  sqlite3_stmt* stmt = guard_->Prepare(db_, file_, sql.ToUtf8(), 0);
   try {
     ResultSet result = RowReader::Read(db_, stmt, file_);
     sqlite3_finalize(stmt);
@@ -360,7 +686,9 @@ namespace {
 class CachedConnection {
  public:
   CachedConnection(const std::filesystem::path& file, const FileIdentity& id)
-      : id_(id), db_(OpenOrThrow(file, id.size, SQLITE_OPEN_NOMUTEX)) {}
+      : id_(id), db_(OpenOrThrow(file, id.size, SQLITE_OPEN_NOMUTEX)) {
+    guard_.Attach(db_);
+  }
   ~CachedConnection() {
     for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
     sqlite3_close_v2(db_);
@@ -380,12 +708,7 @@ class CachedConnection {
         for (auto& [text, stmt] : statements_) sqlite3_finalize(stmt);
         statements_.clear();
       }
-      const std::string text = sql.ToUtf8();
-      sqlite3_stmt* stmt = nullptr;
-      const int rc = sqlite3_prepare_v3(db_, text.c_str(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
-                                        &stmt, nullptr);
-      if (rc != SQLITE_OK) ThrowSqlError(db_, file);
-      if (!stmt) throw DbError("数据库错误：SQL 语句为空");
+      sqlite3_stmt* stmt = guard_.Prepare(db_, file, sql.ToUtf8(), SQLITE_PREPARE_PERSISTENT);
       it = statements_.emplace(sql.bytes(), stmt).first;
     }
     return RowReader::Read(db_, it->second, file);
@@ -395,6 +718,7 @@ class CachedConnection {
   static constexpr std::size_t kMaxStatements = 4096;
   FileIdentity id_;
   sqlite3* db_;
+  TableGuard guard_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 

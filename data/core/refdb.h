@@ -68,7 +68,10 @@ class ResultSet {
   int RequiredColumn(std::string_view name) const;
 
   // Values of row `row` (0-based) and column `col`. A missing row, a missing
-  // column or NULL reads as the empty text or 0.
+  // column or NULL reads as the empty text or 0. A value of the wrong kind is
+  // damage, never a value: a BLOB, a text that is no UTF-8 or that GBK cannot
+  // hold, a text where a number is read, a number with a fraction where a whole
+  // number is read; DataFileError naming the file, the table and the column.
   Gbk Text(int row, int col) const;
   Gbk Text(int row, std::string_view column) const { return Text(row, Column(column)); }
   long long Int(int row, int col) const;
@@ -83,16 +86,20 @@ class ResultSet {
   friend class Connection;
   friend struct RowReader;
   struct Cell {
-    enum Kind : unsigned char { kNull, kInt, kReal, kText } kind = kNull;
+    enum Kind : unsigned char { kNull, kInt, kReal, kText, kBlob } kind = kNull;
     long long i = 0;
     double r = 0;
     std::string text;  // UTF-8
   };
   const Cell* At(int row, int col) const;
+  [[noreturn]] void Damaged(int col, const Cell& cell, const char* wanted) const;
   std::vector<std::string> columns_;
+  std::vector<std::string> origins_;  // "table.column" a result column comes from, or its name
   std::vector<std::vector<Cell>> rows_;
   std::filesystem::path file_;  // where the rows come from
 };
+
+struct TableGuard;
 
 // One read-only connection. If the file cannot be opened the connection stays in
 // a failed state and every query on it fails with the same message.
@@ -118,6 +125,7 @@ class Connection {
  private:
   void Open(const std::filesystem::path& file);
   sqlite3* db_ = nullptr;
+  std::unique_ptr<TableGuard> guard_;  // the tables checked on this connection
   std::filesystem::path file_;
   std::string open_error_;
   std::optional<DataFileError> open_fault_;
@@ -166,6 +174,11 @@ struct RecordedQuery {
   std::string sql;
 };
 void RecordOneShotQueries(std::vector<RecordedQuery>* into);
+
+// The damaged-file error for a value of `table`.`column` of `file` that breaks
+// the rule of its column: `value` says what it holds, `wanted` what it should be.
+DataFileError DamagedValue(const std::filesystem::path& file, std::string_view table, std::string_view column,
+                           const std::string& value, const std::string& wanted);
 
 // Stroke counts and weights outside these bounds are no dictionary's data.
 inline constexpr long long kMaxStrokeCount = 200;

@@ -38,10 +38,15 @@ const std::vector<FileCase>& Files() {
        "word",
        "bh",
        "UPDATE word SET bh = 2147483647 WHERE zi = '张'",
-       "笔画数 2147483647"},
+       "数据表 word 的列 bh 有损坏的值：2147483647"},
       {"KelFile.dll", {{"analyse", "--surname", "张", "--given", "伟明"}}, "\"81\"", "yy", nullptr, nullptr},
       {"KelBirth.dll", {{"note", "XM016"}}, "Noter", "content", nullptr, nullptr},
-      {"dream.dll", {{"chart", "--surname", "张"}}, "chenggu1", "weight", "UPDATE chenggu1 SET weight = 99", "骨重 99"},
+      {"dream.dll",
+       {{"chart", "--surname", "张"}},
+       "chenggu1",
+       "weight",
+       "UPDATE chenggu1 SET weight = 99",
+       "数据表 chenggu1 的列 weight 有损坏的值：99"},
       {"Tgcode.dll", {{"chart", "--surname", "张"}}, "hzwh", "wh", nullptr, nullptr},
   };
   return files;
@@ -147,6 +152,31 @@ TEST(DataFaults, EveryDamagedFileIsSaidOnTheCommandLine) {
                     r.err.substr(r.err.find("：") == std::string::npos ? 0 : r.err.rfind("：")).c_str());
       }
     }
+  }
+}
+
+// compare reads more of Dazezed.dll than the other commands: a table or column
+// it needs that is gone is said, never shown as "?" or an empty column.
+TEST(DataFaults, CompareSaysWhatItCannotRead) {
+  const struct {
+    const char* change;
+    const char* reason;
+  } cases[] = {
+      {"DROP TABLE pinyin", "缺少数据表 pinyin"},
+      {"DROP TABLE source_name", "缺少数据表 source_name"},
+      {"ALTER TABLE word RENAME COLUMN wuhang TO wuhang_gone", "缺少列 wuhang"},
+      {"UPDATE pinyin SET py = CAST(py AS BLOB) WHERE zi = '伟'", "数据表 pinyin 的列 py"},
+      {"UPDATE word SET bh = -5 WHERE zi = '伟'", "数据表 word 的列 bh"},
+  };
+  for (const auto& c : cases) {
+    Folder folder("Dazezed.dll");
+    Exec(folder.damaged, c.change);
+    const testing::CliResult r = RunCli({"--data", folder.tmp.path().string(), "compare", "张伟明"});
+    SCOPED_TRACE(c.change);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   }
 }
 

@@ -80,7 +80,8 @@ TEST_F(Lookups, AStrokeCountNoCharacterHasIsDamagedData) {
     Connection c(RefDb::Dazezed);
     Query q(c);
     EXPECT_THROW(StrokeCount(q, GBK("张")), DataFileError) << strokes;
-    EXPECT_EQ(StrokeCount(GBK("三")), 3) << strokes;  // the other rows still serve
+    // The table is damaged: it answers no question, also about a sound row.
+    EXPECT_THROW(StrokeCount(GBK("三")), DataFileError) << strokes;
   }
 }
 

@@ -33,7 +33,7 @@ TEST(RefDb, ReadsRowsAsGbkWithTheirCountAndAnyOrder) {
   EXPECT_EQ(r.Text(0, "b"), GBK("张"));
   EXPECT_EQ(r.Text(1, 1), Gbk());
   EXPECT_EQ(r.Int(1, 1), 0);
-  EXPECT_EQ(r.Int(2, "B"), 12);  // a text read as a number
+  EXPECT_THROW(r.Int(2, "B"), DataFileError);  // a text is no number
   EXPECT_DOUBLE_EQ(r.Real(0, "c"), 1.5);
   EXPECT_EQ(r.Text(2, "c").bytes(), "2");
   // Reading past the rows or columns gives empty values, not a crash.

@@ -88,14 +88,16 @@ class SourceWorkbenchTest : public QObject {
     QCOMPARE(tip_of(QStringLiteral("张明亮(90分)")), line);
   }
 
-  void aDatabaseWithoutSourcesShowsNoToolTipAndSaysWhyACheckedRunEnds() {
+  void aDatabaseWithoutSourcesSaysSoInTheToolTipAndWhyACheckedRunEnds() {
     testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::NamingFixtureSql());
     TFrmZiveda w;
     WorkbenchControls& c = w.controls();
     Zhang(c);
     Run(w);
     QVERIFY(w.naming()->high_scores()->size() > 0);
-    QCOMPARE(c.ListBox1->model()->data(c.ListBox1->model()->index(0, 0), Qt::ToolTipRole).toString(), QString());
+    const QString tip = c.ListBox1->model()->data(c.ListBox1->model()->index(0, 0), Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QStringLiteral("Dazezed.dll")) && tip.contains(QStringLiteral("source_name")),
+             qPrintable(tip));
     c.CBchuchu->click();
     Run(w);
     QCOMPARE(w.naming()->high_scores()->size(), 0);

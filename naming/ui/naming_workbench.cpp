@@ -438,8 +438,10 @@ QString NamingWorkbench::SourceTip(const Gbk& name) const {
     if (const std::optional<NameSource> source = NameSourceOf(given))
       return ToQString(MarkNameInLine(source->line, given)) + QStringLiteral("\n——") +
              ToQString(SourceCitation(*source));
+  } catch (const DataFileError& e) {
+    // Missing or damaged source tables are said where the source would be.
+    return ToQString(std::string(e.what()));
   } catch (const DbError&) {
-    // A database without the sources shows no tooltip.
   }
   return {};
 }

@@ -113,8 +113,9 @@ Gbk ToneMarked(const std::string& numbered) {
 CharReading PinyinLookup::Of(const Gbk& character, bool as_surname) {
   CharReading r;
   if (character.empty()) return r;
-  // Dazezed.dll's convention here: a character without a row, and any failure of
-  // the lookup, has no reading (the row shows a question mark).
+  // Dazezed.dll's convention here: a character without a row, and a query that
+  // fails, has no reading (the row shows a question mark); a table that is missing
+  // or damaged is said (DataFileError), never shown as a missing reading.
   try {
     if (const std::optional<PinyinRow> row = PinyinRowOf(query_, character)) {
       r.reading = row->reading.bytes();
@@ -123,6 +124,9 @@ CharReading PinyinLookup::Of(const Gbk& character, bool as_surname) {
       std::istringstream all(row->all.bytes());
       for (std::string one; all >> one;) r.common.push_back(one);
     }
+  } catch (const DataFileError&) {
+    query_.Close();
+    throw;
   } catch (const DbError&) {
     r = CharReading();
   }

@@ -172,26 +172,20 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
   std::vector<Gbk> chars = surname;
   chars.insert(chars.end(), given.begin(), given.end());
   for (std::size_t i = 0; i < chars.size(); ++i) {
-    const CharReading r = pinyin_.Of(chars[i], i < surname.size());
+    const CharReading& r = ReadingOf(chars[i], i < surname.size());
     row.readings.push_back(r.reading);
     row.several.push_back(r.common);
     syllables.push_back(r.reading.empty() ? Gbk::Ascii("?") : ToneMarked(r.reading));
   }
   row.pinyin = Joined(syllables, Gbk::Ascii(" "));
-  for (const Gbk& c : given) {
-    Gbk element;
-    try {
-      element = CharacterElement(query_, c).Trimmed();
-    } catch (const DbError&) {
-    }
-    row.given_elements.push_back(element);
-  }
+  for (const Gbk& c : given) row.given_elements.push_back(ElementOf(c));
   row.hints = SoundHints(chars, row.readings, row.several, surname.size());
   try {
     if (const std::optional<NameSource> source = NameSourceOf(row.name.given))
       row.source = SourceText(*source, row.name.given);
+  } catch (const DataFileError&) {
+    throw;  // a missing or damaged source table is said, not shown as "no source"
   } catch (const DbError&) {
-    // A dictionary without the source tables: the name simply shows no source.
   }
   try {
     row.library = LibraryMark(row.name.given, LibraryEntryOf(row.name.given));
@@ -200,6 +194,29 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
   }
   Refit(row, chart);
   return row;
+}
+
+const CharReading& ShortlistMaker::ReadingOf(const Gbk& character, bool as_surname) {
+  const std::string key = character.bytes() + (as_surname ? "s" : "g");
+  auto it = readings_.find(key);
+  if (it == readings_.end()) it = readings_.emplace(key, pinyin_.Of(character, as_surname)).first;
+  return it->second;
+}
+
+const Gbk& ShortlistMaker::ElementOf(const Gbk& character) {
+  auto it = elements_.find(character.bytes());
+  if (it == elements_.end()) {
+    Gbk element;
+    try {
+      element = CharacterElement(query_, character).Trimmed();
+    } catch (const DataFileError&) {
+      throw;
+    } catch (const DbError&) {
+      // A query that fails leaves the element unknown, as a missing row does.
+    }
+    it = elements_.emplace(character.bytes(), element).first;
+  }
+  return it->second;
 }
 
 void ShortlistMaker::Refit(ShortlistRow& row, const ChartFit& chart) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/core/name_values.h"
@@ -78,9 +79,16 @@ class ShortlistMaker {
   static void Refit(ShortlistRow& row, const ChartFit& chart);
 
  private:
+  // The reading (as a surname or not) and the element of each character met,
+  // as its connection answered them: a long list asks each character once.
+  const CharReading& ReadingOf(const Gbk& character, bool as_surname);
+  const Gbk& ElementOf(const Gbk& character);
+
   Connection connection_;
   Query query_;
   PinyinLookup pinyin_;
+  std::unordered_map<std::string, CharReading> readings_;
+  std::unordered_map<std::string, Gbk> elements_;
 };
 
 // The columns of the table, in order. A column has a title, a text and, for the

@@ -66,15 +66,16 @@ TEST_F(PinyinLookupTest, NameReadingSurnameReadingAndSeveralReadings) {
   EXPECT_EQ(lookup.Of(Gbk::Ascii("'"), false).reading, "x1");  // quoted, not broken SQL
 }
 
-TEST_F(PinyinLookupTest, ADatabaseWithoutTheTableHasNoReadings) {
+// A missing table or file is said, never shown as a character without a reading.
+TEST_F(PinyinLookupTest, ADatabaseWithoutTheTableIsSaid) {
   testing::WriteDatabase(tmp_ / "old.dll", "CREATE TABLE word (zi TEXT);");
   Connection connection(tmp_ / "old.dll");
   Query query(connection);
   PinyinLookup lookup(query);
-  EXPECT_EQ(lookup.Of(GBK("乐"), false).reading, "");
+  EXPECT_THROW(lookup.Of(GBK("乐"), false), DataFileError);
   Connection missing(tmp_ / "missing.dll");
   Query q2(missing);
-  EXPECT_EQ(PinyinLookup(q2).Of(GBK("乐"), false).reading, "");
+  EXPECT_THROW(PinyinLookup(q2).Of(GBK("乐"), false), DataFileError);
 }
 
 // The table the build makes from Unihan and the reviewed list.

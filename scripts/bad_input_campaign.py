@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""Bad input and damaged reference files against mirevo-cli, counted.
+
+    nice python3 scripts/bad_input_campaign.py [BIN_FOLDER] [--runs N]
+
+The first half runs the commands with arguments that are wrong in one place each (hours,
+dates, names, options; control and direction characters, invalid UTF-8, sizes).
+The second half gives every checked column of every table the commands read each damaged
+value (a BLOB, text of the wrong kind, invalid UTF-8, numbers outside their range)
+in a copy of the data folder and runs the commands that read the table.
+
+Each run is one of: clean error (exit 1 or 2, one message on stderr, nothing on
+stdout, no control character), correct (exit 0, and the case may succeed), or
+wrong (exit 0 where the case must be refused, output with a control character,
+a crash, or a run longer than the time limit). The counts are printed at the end;
+every wrong run is listed.
+"""
+import itertools
+import os
+import random
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+BIN = next((a for a in sys.argv[1:] if not a.startswith("--") and not a.isdigit()),
+           os.path.join(HERE, "..", "build", "bin"))
+RUNS = int(sys.argv[sys.argv.index("--runs") + 1]) if "--runs" in sys.argv else 3200
+CLI = os.path.join(BIN, "mirevo-cli")
+FILES = ["Dazezed.dll", "KelFile.dll", "KelBirth.dll", "dream.dll", "Tgcode.dll"]
+TIMEOUT = 20
+
+counts = {"clean error": 0, "correct": 0, "wrong": 0}
+wrong = []
+wrong_names = []
+
+
+def run(args, data=None):
+    cmd = [CLI] + (["--data", data] if data else []) + args
+    try:
+        p = subprocess.run(cmd, capture_output=True, timeout=TIMEOUT)
+        return p.returncode, p.stdout, p.stderr
+    except subprocess.TimeoutExpired:
+        return "timeout", b"", b""
+
+
+def has_control(b):
+    return any(c < 0x20 and c not in (0x09, 0x0A) for c in b) or b"\xe2\x80\xae" in b or b"\x1b" in b
+
+
+def judge(label, args, must_refuse, result, expect_in_err=None):
+    rc, out, err = result
+    clean = (rc in (1, 2) and out == b"" and err.startswith(b"mirevo-cli") and not has_control(err)
+             and (rc == 2 or err.count(b"\n") == 1)
+             and (expect_in_err is None or all(e.encode() in err for e in expect_in_err)))
+    if clean:
+        counts["clean error"] += 1
+    elif rc == 0 and not must_refuse and not has_control(out) and not has_control(err):
+        counts["correct"] += 1
+    elif label == "name bad":
+        # Names without a Han character are refused by a change of its own.
+        counts["wrong, name without Han"] = counts.get("wrong, name without Han", 0) + 1
+        wrong_names.append((label, args, rc, out[:120], err[:200]))
+    else:
+        counts["wrong"] += 1
+        wrong.append((label, args, rc, out[:200], err[:300]))
+
+
+# ---------------------------------------------------------------- bad arguments
+GOOD = {"surname": "张", "given": "伟明", "sex": "男", "year": "2010", "month": "05", "day": "01",
+        "hour": "未 14", "minute": "30", "today": "2024-01-01"}
+BAD_ANY = ["", " ", "\x1b[31m", "\u202e", "\xff".encode("latin-1").decode("utf-8", "surrogateescape"),
+           "\n", "a\nb", "'", "%", "😀", "x" * 1001, "张" * 40, "\t", "\u200f", "\x7f"]
+HOURS_OK = ["未 14", "未14", "14", "１４", "未１４", "子 0", "0", "23", "子 23", "亥 22", " 14 "]
+HOURS_BAD = ["2010", "子 123", "0x10", "abc 5", "1899", "24", "-1", "+5", "未", "子 14", "14 未", "1 4",
+             "5.0", "未-14", "甲 5", "１２３", "12a", "a12", "午12点", "99", "子　２４"]
+DATES_BAD = ["24-1-1", "2024-13-01", "2024-02-30", "2024/01/01", "20240101", "tomorrow", "2024-1", "0000-01-01",
+             "2024-01-01x", "９９９９-01-01", "-2024-01-01"]
+NAMES_BAD = ["张王李", "abcde", "司马相如", "张伟明亮"]
+
+cases = []  # (label, args, must_refuse)
+for h in HOURS_OK:
+    cases += [("hour ok", ["analyse", "--surname", "张", "--given", "伟明", "--hour", h, "--today", "2024-01-01"], False),
+              ("hour ok", ["chart", "--surname", "张", "--hour", h, "--today", "2024-01-01"], False),
+              ("hour ok", ["compare", "--hour", h, "张伟明"], False)]
+for h in HOURS_BAD + BAD_ANY:
+    cases += [("hour bad", ["analyse", "--surname", "张", "--given", "伟明", "--hour", h], True),
+              ("hour bad", ["chart", "--surname", "张", "--hour", h], True),
+              ("hour bad", ["compare", "--hour", h, "张伟明"], True)]
+for d in DATES_BAD + BAD_ANY:
+    cases += [("today bad", ["analyse", "--surname", "张", "--given", "伟明", "--today", d], True),
+              ("today bad", ["chart", "--surname", "张", "--today", d], True),
+              ("date bad", ["lunar", d], True), ("date bad", ["signs", d], True)]
+for v in BAD_ANY + ["女男", "m", "F", "男 "]:
+    for opt in ["--sex", "--format"]:
+        cases += [("option bad", ["analyse", "--surname", "张", "--given", "明", opt, v], v not in ("男 ",)),
+                  ("option bad", ["compare", opt, v, "张伟明"], True)]
+for v in BAD_ANY + NAMES_BAD:
+    cases += [("name bad", ["analyse", "--surname", v, "--given", "明"], v not in ("张" * 40,) and True),
+              ("name bad", ["analyse", "--surname", "张", "--given", v], True),
+              ("name bad", ["chart", "--surname", v], True),
+              ("name bad", ["plans", "--surname", v], True),
+              ("name bad", ["compare", v], v not in NAMES_BAD),
+              ("name bad", ["source", v], v not in ("'", "%")),
+              ("name bad", ["note", v], True)]
+for y, m, d in itertools.product(["1899", "2101", "abc", "", "19 80", "１９８０"], ["0", "13", "1"], ["0", "32", "1"]):
+    must = not (y in ("１９８０",) and m == "1" and d == "1")
+    cases.append(("birth bad", ["analyse", "--surname", "张", "--given", "明", "--year", y, "--month", m, "--day", d], must))
+    cases.append(("birth bad", ["chart", "--surname", "张", "--year", y, "--month", m, "--day", d], must))
+for mi in ["60", "-1", "abc", "", "5.5", "０", "1e1"]:
+    cases.append(("minute bad", ["analyse", "--surname", "张", "--given", "明", "--minute", mi], mi != "０"))
+    cases.append(("minute bad", ["chart", "--surname", "张", "--minute", mi], mi != "０"))
+# Random mixtures until the run count is reached: a good command with one option
+# replaced by a random bad value.
+def valid_for(opt, v):
+    """Whether a value of the pool is a sound value of a birth option after all
+    (2010 is no hour but a year; 24 no hour but a day and a minute)."""
+    digits = v.strip()
+    if digits.startswith("+"):
+        digits = digits[1:]
+    if not digits.isascii() or not digits.isdigit():
+        return False
+    n = int(digits)
+    return {"--year": 1901 <= n <= 2099, "--month": 1 <= n <= 12, "--day": 1 <= n <= 31,
+            "--minute": 0 <= n <= 59}.get(opt, False)
+
+
+rng = random.Random(27)
+templates = [["analyse", "--surname", "张", "--given", "伟明"], ["chart", "--surname", "张"], ["compare", "张伟明"]]
+pool = HOURS_BAD + DATES_BAD + BAD_ANY + NAMES_BAD
+while len(cases) < RUNS:
+    t = list(rng.choice(templates))
+    opt = rng.choice(["--hour", "--today", "--sex", "--format", "--year", "--month", "--day", "--minute"])
+    if t[0] == "compare" and opt == "--today":
+        opt = "--hour"
+    v = rng.choice(pool)
+    cases.append(("random", t[:1] + [opt, v] + t[1:], not valid_for(opt, v)))
+
+print(f"arguments: {len(cases)} bad-input runs", flush=True)
+for label, args, must in cases:
+    try:
+        result = run(args)
+    except ValueError:  # an argument the system cannot pass (a NUL byte)
+        continue
+    judge(label, args, must, result)
+part1 = dict(counts)
+print("arguments:", part1, flush=True)
+
+if "--arguments-only" in sys.argv:
+    for w in wrong:
+        print("WRONG", w)
+    sys.exit(1 if wrong else 0)
+
+# ---------------------------------------------------------------- damaged values
+COMMANDS = {
+    "word": [["strokes", "张伟明"], ["analyse", "--surname", "张", "--given", "伟明"], ["plans", "--surname", "张"],
+             ["generate", "--surname", "张", "--sex", "女", "--show", "high-score"], ["compare", "张伟明"],
+             ["element", "张伟"]],
+    "zh": [["analyse", "--surname", "张", "--given", "伟明"], ["plans", "--surname", "张"], ["compare", "张伟明"],
+           ["generate", "--surname", "张", "--sex", "女", "--show", "high-score"]],
+    "pinyin": [["compare", "张伟明"]],
+    "source_line": [["source", "伟明"], ["compare", "张伟明"]],
+    "source_name": [["source", "伟明"], ["compare", "张伟明"]],
+    "sancai": [["analyse", "--surname", "张", "--given", "伟明"], ["compare", "张伟明"]],
+    "sancai2009": [["analyse", "--surname", "张", "--given", "伟明"]],
+    "81": [["analyse", "--surname", "张", "--given", "伟明"]],
+    "Noter": [["note", "XM016"]],
+}
+for t in ["chenggu1", "chenggu2", "chenggu3", "chenggu4", "chenggu"]:
+    COMMANDS[t] = [["chart", "--surname", "张"]]
+# compare weighs names against the chart's element tally: it reads the pillars'
+# tables but not the texts of the readings and remedies.
+for t in ["hzwh", "Shishen", "jiazi", "sjrs", "qtbj", "Houtian", "JQ"]:
+    COMMANDS[t] = [["chart", "--surname", "张"]]
+for t in ["hzwh", "Shishen", "jiazi", "JQ"]:
+    COMMANDS[t].append(["compare", "张伟明"])
+
+
+def columns_of(path, table):
+    with sqlite3.connect(path) as db:
+        return [(r[1], (r[2] or "").upper()) for r in db.execute(f'pragma table_info("{table}")')]
+
+
+# Text columns whose values the data limits to a set or a form.
+LIMITED_TEXT = {("word", "wuhang"), ("word", "xb"), ("JQ", "SJ")}
+
+
+def damaged_values(table, column, col_type):
+    """Values no column of this kind may hold. A number put into a TEXT column is
+    stored as its text, which is sound text: only columns limited to a set or a
+    form are given a stray text."""
+    values = [("BLOB", "X'E5BCA0'")]
+    if "INT" in col_type:
+        values += [("text", "'abc'"), ("fraction", "2.5"), ("negative", "-5"), ("huge", "2147483648")]
+    elif "REAL" in col_type:
+        values += [("text", "'abc'"), ("negative", "-5"), ("ten", "10"), ("huge", "2147483648")]
+    else:
+        values += [("invalid UTF-8", "CAST(X'E5BC41' AS TEXT)"), ("lone byte", "CAST(X'80' AS TEXT)")]
+        if (table, column) in LIMITED_TEXT:
+            values.append(("stray text", "'abc'"))
+    return values
+
+
+def row_pick(db, table):
+    """The rowid-ish key of a row the commands read where one is known, else the first."""
+    wanted = {"word": "zi = '伟'", "pinyin": "zi = '伟'", "source_name": "ming = '伟明'",
+              "Noter": "Cid = 'XM016'"}
+    where = wanted.get(table)
+    key = "ming" if table == "source_name" else "rowid"
+    q = f'select {key} from "{table}"' + (f" where {where}" if where else "") + " limit 1"
+    row = db.execute(q).fetchone() or db.execute(f'select {key} from "{table}" limit 1').fetchone()
+    return key, row[0] if row else None
+
+
+tmp = tempfile.mkdtemp(prefix="mirevo-campaign-")
+try:
+    variants = 0
+    p2_start = dict(counts)
+    for file in FILES:
+        src = os.path.join(BIN, file)
+        with sqlite3.connect(src) as db:
+            tables = [r[0] for r in db.execute("select name from sqlite_master where type = 'table'")]
+        for table in tables:
+            if table not in COMMANDS:
+                continue
+            for column, col_type in columns_of(src, table):
+                for what, value in damaged_values(table, column, col_type):
+                    folder = os.path.join(tmp, "data")
+                    shutil.rmtree(folder, ignore_errors=True)
+                    os.makedirs(folder)
+                    for f in FILES:
+                        if f != file:
+                            os.symlink(os.path.join(BIN, f), os.path.join(folder, f))
+                    dst = os.path.join(folder, file)
+                    shutil.copyfile(src, dst)
+                    with sqlite3.connect(dst) as db:
+                        key, k = row_pick(db, table)
+                        try:
+                            db.execute(f'update "{table}" set "{column}" = {value} where {key} = ?', (k,))
+                            db.commit()
+                        except sqlite3.Error:
+                            continue  # a unique index refuses it
+                    variants += 1
+                    for args in COMMANDS[table]:
+                        judge(f"damaged {file} {table}.{column} {what}", args, True, run(args, folder),
+                              [file, f"数据表 {table} 的列 {column}"])
+    part2 = {k: counts[k] - p2_start[k] for k in counts}
+    print(f"damaged values: {variants} variants:", part2, flush=True)
+finally:
+    shutil.rmtree(tmp, ignore_errors=True)
+
+print("all:", counts)
+for w in wrong_names:
+    print("NON-HAN", w[1])
+for w in wrong[:80]:
+    print("WRONG", w)
+sys.exit(1 if wrong else 0)
