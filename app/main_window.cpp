@@ -115,6 +115,15 @@ QFrame* FramedPanel(QWidget* parent, const QRect& inner) {
 
 void TFrmZiveda::SetExitHook(std::function<void()> hook) { ExitHook() = std::move(hook); }
 
+namespace {
+QString& ShortlistFile() {
+  static QString file;
+  return file;
+}
+}  // namespace
+
+void TFrmZiveda::SetShortlistFile(const QString& file) { ShortlistFile() = file; }
+
 TFrmZiveda::TFrmZiveda(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TFrmZiveda"));
   setWindowTitle(QStringLiteral("Mirevo"));
@@ -146,6 +155,8 @@ void TFrmZiveda::FormCreate() {
   TFrmmain::SetShortlistHook([this](const Gbk& surname, const Gbk& given) {
     return shortlist()->AddNames({Candidate{surname, given}}) > 0;
   });
+  // The kept names are read at the start, so that a damaged file is reported then.
+  if (!ShortlistFile().isEmpty()) shortlist();
 }
 
 ShortlistWindow* TFrmZiveda::shortlist() {
@@ -154,6 +165,7 @@ ShortlistWindow* TFrmZiveda::shortlist() {
     workbench.surname = [this] { return c_.Xing->text(); };
     workbench.birth = [this] { return BirthFromWorkbench(c_); };
     workbench.analysis = [this](const QString& given) { return HandOverFromWorkbench(c_, given); };
+    workbench.kept_file = ShortlistFile();
     shortlist_ = new ShortlistWindow(std::move(workbench), this);
     shortlist_->SetAnalysisOpener(&OpenNameAnalysis);
     for (QComboBox* cb : {c_.ComDate, c_.SYear, c_.SMonth, c_.Sday, c_.Shour, c_.CBFen, c_.CBsex})
