@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cstdio>
@@ -155,8 +156,9 @@ void TFrmZiveda::FormCreate() {
   TFrmmain::SetShortlistHook([this](const Gbk& surname, const Gbk& given) {
     return shortlist()->AddNames({Candidate{surname, given}}) > 0;
   });
-  // The kept names are read at the start, so that a damaged file is reported then.
-  if (!ShortlistFile().isEmpty()) shortlist();
+  // The kept names are read at the start, once the window shows, so that a
+  // damaged file is reported over it.
+  if (!ShortlistFile().isEmpty()) QTimer::singleShot(0, this, [this] { shortlist(); });
 }
 
 ShortlistWindow* TFrmZiveda::shortlist() {

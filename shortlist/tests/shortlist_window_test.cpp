@@ -314,7 +314,11 @@ class ShortlistWindowTest : public QObject {
   // The names are kept in a file: there again after a restart, in their order.
   void theListIsKeptAcrossARestart() {
     testing::TempFolder tmp;
-    const QString file = QString::fromStdString((tmp / "data" / "shortlist.txt").string());
+    // Where the program keeps it: the user's data folder, made when first wanted.
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((tmp / "data").string()));
+    const QString file = KeptShortlistFile();
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(file, QString::fromStdString((tmp / "data" / "Mirevo" / "shortlist.txt").string()));
     TFrmZiveda::SetShortlistFile(file);
     {
       TFrmZiveda main;
@@ -414,6 +418,9 @@ class ShortlistWindowTest : public QObject {
     main.controls().SMonth->setEditText(QStringLiteral("02"));
     QTRY_VERIFY(!w->chart().known);
     QVERIFY(w->RowsInOrder().front().match_text.empty());
+    // The line above the table says which birth moment was read, and why it gives no chart.
+    QVERIFY2(w->BirthLabel->text().startsWith(QStringLiteral("喜用神未知：")), qPrintable(w->BirthLabel->text()));
+    QVERIFY2(w->BirthLabel->text().contains(QStringLiteral("公历 2010年02月31日")), qPrintable(w->BirthLabel->text()));
     main.controls().SMonth->setEditText(QStringLiteral("03"));
     QTRY_VERIFY(w->chart().known);
   }

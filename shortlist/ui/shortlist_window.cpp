@@ -42,7 +42,10 @@ class SortItem : public QTableWidgetItem {
   }
 };
 
-// Text columns show at most this width; the whole text is in the cell's tip.
+// A text column whose texts are longer than kLongTextWidth (the hints, not the
+// pinyin of four characters) shows kMaxTextColumnWidth of them; the whole text
+// is in the cell's tip.
+constexpr int kLongTextWidth = 150;
 constexpr int kMaxTextColumnWidth = 110;
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
@@ -169,6 +172,9 @@ void ShortlistWindow::BuildControls() {
   connect(PrintButton, &QPushButton::clicked, this, &ShortlistWindow::PrintTable);
   connect(PageSetupButton, &QPushButton::clicked, this, &ShortlistWindow::PageSetup);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(Table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] {
+    if (!rows_.empty()) FitColumns();
+  });
   connect(Table, &QTableWidget::itemSelectionChanged, this, &ShortlistWindow::SelectionChanged);
   connect(Table, &QTableWidget::cellDoubleClicked, this, [this] { AnalyseSelected(); });
 }
@@ -272,11 +278,10 @@ void ShortlistWindow::AddTyped() {
 }
 
 void ShortlistWindow::FitColumns() {
-  // Every column as wide as its texts and its title, a long text column (the
-  // hints) no wider than kMaxTextColumnWidth; the last one (出处) takes the
-  // room that is left. The table fits the window; a cut text is whole in its
-  // cell's tip. The title needs no room for the sort arrow, which is drawn
-  // above it.
+  // Every column as wide as its texts and its title, a column of long texts
+  // (the hints) kMaxTextColumnWidth wide; the last one (出处) takes the room
+  // that is left. The table fits the window; a cut text is whole in its
+  // cell's tip. Only the column sorted by has room for the sort arrow.
   QHeaderView* header = Table->horizontalHeader();
   const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
   const int cell_margin = 2 * (Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 1) + 2;
@@ -288,9 +293,16 @@ void ShortlistWindow::FitColumns() {
     for (int r = 0; r < Table->rowCount(); ++r)
       if (const QTableWidgetItem* item = Table->item(r, at))
         width = std::max(width, cell_font.horizontalAdvance(item->text()) + cell_margin);
-    if (c > 0 && !columns[c].number) width = std::min(width, kMaxTextColumnWidth);
+    if (c > 0 && !columns[c].number && width > kLongTextWidth) width = kMaxTextColumnWidth;
+    // The column sorted by has room for the sort arrow beside its title.
+    if (at == header->sortIndicatorSection())
+      width =
+          std::max(width, header->fontMetrics().horizontalAdvance(Table->horizontalHeaderItem(at)->text()) + margin +
+                              header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin);
     Table->setColumnWidth(at, width);
   }
+  // The last column is stretched over what is left, however little.
+  Table->setColumnWidth(static_cast<int>(columns.size() - 1), 40);
 }
 
 void ShortlistWindow::FillRow(int at, const ShortlistRow& row) {
@@ -299,7 +311,7 @@ void ShortlistWindow::FillRow(int at, const ShortlistRow& row) {
     auto* item = new SortItem(ToQString(columns[c].text(row)));
     if (columns[c].number) {
       // Number columns sort by their number (喜用神 by how many elements fit);
-      // a row without one goes first.
+      // a row without one sorts below every number (last when best first).
       const std::optional<double> n = columns[c].number(row);
       item->setData(kSortKey, n ? *n : -1e9);
       item->setTextAlignment(Qt::AlignCenter);
