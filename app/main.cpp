@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("mirevo"));
   QApplication::setWindowIcon(ProgramIcon());
   mirevo::StartUp(app);
+  mirevo::TFrmZiveda::SetShortlistFile(mirevo::KeptShortlistFile());
   mirevo::TFrmZiveda window;
   window.show();
   return app.exec();

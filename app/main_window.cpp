@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cstdio>
@@ -116,6 +117,15 @@ QFrame* FramedPanel(QWidget* parent, const QRect& inner) {
 
 void TFrmZiveda::SetExitHook(std::function<void()> hook) { ExitHook() = std::move(hook); }
 
+namespace {
+QString& ShortlistFile() {
+  static QString file;
+  return file;
+}
+}  // namespace
+
+void TFrmZiveda::SetShortlistFile(const QString& file) { ShortlistFile() = file; }
+
 TFrmZiveda::TFrmZiveda(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TFrmZiveda"));
   setWindowTitle(QStringLiteral("Mirevo"));
@@ -147,6 +157,9 @@ void TFrmZiveda::FormCreate() {
   TFrmmain::SetShortlistHook([this](const Gbk& surname, const Gbk& given) {
     return shortlist()->AddNames({Candidate{surname, given}}) > 0;
   });
+  // The kept names are read at the start, once the window shows, so that a
+  // damaged file is reported over it.
+  if (!ShortlistFile().isEmpty()) QTimer::singleShot(0, this, [this] { shortlist(); });
 }
 
 ShortlistWindow* TFrmZiveda::shortlist() {
@@ -156,6 +169,7 @@ ShortlistWindow* TFrmZiveda::shortlist() {
     workbench.birth = [this] { return BirthFromWorkbench(c_); };
     workbench.chart_options = [this] { return chart_options_; };
     workbench.analysis = [this](const QString& given) { return HandOverFromWorkbench(c_, given); };
+    workbench.kept_file = ShortlistFile();
     shortlist_ = new ShortlistWindow(std::move(workbench), this);
     shortlist_->SetAnalysisOpener(&OpenNameAnalysis);
     for (QComboBox* cb : {c_.ComDate, c_.SYear, c_.SMonth, c_.Sday, c_.Shour, c_.CBFen, c_.CBsex})

@@ -34,11 +34,16 @@ class TFrmZiveda : public QWidget {
   void CloseDown();
   // What ends the program after close-down (tests replace it).
   static void SetExitHook(std::function<void()> hook);
+  // Where main windows made from now on keep their shortlist (empty: not kept,
+  // as in the tests that do not ask for it). With a file the shortlist is
+  // made, and its names read, when the window is.
+  static void SetShortlistFile(const QString& file);
 
   PictureButton* picture(const char* name) const;
 
-  // The shortlist window (候选名单): one for the whole session, made when first
-  // wanted; OpenShortlist shows and raises it.
+  // The shortlist window (候选名单): one for the whole session, made at the
+  // start when the shortlist is kept, else when first wanted; OpenShortlist
+  // shows and raises it.
   ShortlistWindow* shortlist();
   void OpenShortlist();
 

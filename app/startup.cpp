@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
 namespace mirevo {
@@ -36,6 +37,12 @@ void StartUp(QApplication& app) {
   QFont font(QStringLiteral("宋体"));
   font.setPixelSize(12);
   app.setFont(font);
+}
+
+QString KeptShortlistFile() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (folder.isEmpty()) return {};
+  return folder + QStringLiteral("/shortlist.txt");
 }
 
 }  // namespace mirevo

@@ -1,5 +1,7 @@
 #include "base/report_file.h"
 
+#include <cctype>
+
 namespace mirevo {
 
 bool IsForbiddenNameByte(unsigned char byte) {
@@ -17,12 +19,20 @@ bool IsForbiddenNameByte(unsigned char byte) {
 
 Gbk DialogFileName(const Gbk& proposed) {
   Gbk name = proposed.Trimmed();
-  for (unsigned char byte : name.bytes())
-    if (IsForbiddenNameByte(byte)) return Gbk::Ascii("*.txt");
+  for (const Gbk& c : CharactersOf(name))
+    if (c.size() == 1 && IsForbiddenNameByte(static_cast<unsigned char>(c.bytes()[0]))) return Gbk::Ascii("*.txt");
   return name;
 }
 
-std::string SavedFileName(const std::string& chosen) { return chosen + ".txt"; }
+std::string SavedFileName(const std::string& chosen) {
+  const std::string suffix = ".txt";
+  if (chosen.size() > suffix.size()) {
+    std::string tail = chosen.substr(chosen.size() - suffix.size());
+    for (char& ch : tail) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (tail == suffix) return chosen;
+  }
+  return chosen + suffix;
+}
 
 bool IsBlankReport(const ReportLines& lines) {
   for (const Gbk& line : lines)

@@ -14,12 +14,14 @@ using ReportLines = std::vector<Gbk>;
 bool IsForbiddenNameByte(unsigned char byte);
 
 // The file name to put into the save dialog for a proposed name: the name with
-// surrounding blanks removed, or "*.txt" when any of its bytes (the second byte of
-// a double-byte character too) is a forbidden one.
+// surrounding blanks removed, or "*.txt" when one of its characters is a
+// forbidden one. The name is read character by character: the second byte of a
+// double-byte character is no character of its own (東 and 瑋 end in the byte
+// of "|", and 王瑋東 is a fine file name).
 Gbk DialogFileName(const Gbk& proposed);
 
-// The file that is written for the name the user chose: ".txt" is always
-// appended, even when the name already ends in .txt.
+// The file that is written for the name the user chose: ".txt" is appended
+// unless the name already ends in it (in any case: 张三.TXT stays).
 std::string SavedFileName(const std::string& chosen);
 
 // True when every line is blank (nothing worth saving).

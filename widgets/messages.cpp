@@ -2,15 +2,29 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "widgets/qtgbk.h"
 
 namespace mirevo {
 namespace {
 MessageSink g_sink = nullptr;
-}
+QuestionSink g_question_sink = nullptr;
+}  // namespace
 
 void SetMessageSink(MessageSink sink) { g_sink = sink; }
+void SetQuestionSink(QuestionSink sink) { g_question_sink = sink; }
+
+bool AskToGoOn(QWidget* parent, const QString& question, const QString& act) {
+  if (g_question_sink) return g_question_sink(question);
+  QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), question, QMessageBox::NoButton, parent);
+  QPushButton* go_on = box.addButton(act, QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == go_on;
+}
 
 void ShowInformation(QWidget* parent, const Gbk& message) { ShowInformation(parent, ToQString(message)); }
 

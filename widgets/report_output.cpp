@@ -232,11 +232,9 @@ class SaveDialog : public QFileDialog {
   }
 };
 
-// Writes the bytes to `target` and to nothing else: QSaveFile writes a uniquely
-// named file beside it and renames that over the target, or writes the file in
-// place where the folder is read-only but the file is not. Returns an empty text,
-// or why the file was not saved.
-QString WriteReport(const QString& target, const std::string& bytes) {
+}  // namespace
+
+QString WriteFileAtomically(const QString& target, const std::string& bytes) {
   const QFileInfo info(target);
   if (!info.absoluteDir().exists()) return QStringLiteral("文件夹不存在");
   if (info.isDir()) return QStringLiteral("已有同名的文件夹");
@@ -260,35 +258,56 @@ QString WriteReport(const QString& target, const std::string& bytes) {
   return {};
 }
 
+namespace {
+
+// The session's file type of saved reports: GBK until the user picks UTF-8 in a
+// save dialog, then that until the program ends or the user picks again.
+SavedFileType g_file_type = SavedFileType::kGbk;
+
+QString FilterOf(SavedFileType type) {
+  return type == SavedFileType::kUtf8 ? QStringLiteral("文本文件 UTF-8 (*.txt)")
+                                      : QStringLiteral("文本文件 GBK (*.txt)");
+}
+
 }  // namespace
+
+SavedFileType SessionFileType() { return g_file_type; }
+void SetSessionFileType(SavedFileType type) { g_file_type = type; }
 
 void SaveReportAsText(QWidget* parent, const QTextEdit* pane, const Gbk& proposed_name) {
   const ReportLines lines = PaneLines(pane);
   if (IsBlankReport(lines)) return;
   const QString title = QStringLiteral("保存");
-  const QString filter = QStringLiteral("文本文件 (*.txt)");
+  const QString gbk_filter = FilterOf(SavedFileType::kGbk), utf8_filter = FilterOf(SavedFileType::kUtf8);
   const QString file_name = ToQString(DialogFileName(proposed_name));
   std::optional<QString> chosen;
   if (g_save_hook) {
-    chosen = g_save_hook(parent, title, file_name, filter);
+    chosen = g_save_hook(parent, title, file_name, FilterOf(g_file_type));
   } else {
-    SaveDialog dialog(parent, title, SaveFolder(), filter);
+    SaveDialog dialog(parent, title, SaveFolder());
+    dialog.setNameFilters({gbk_filter, utf8_filter});
+    dialog.selectNameFilter(FilterOf(g_file_type));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     // Qt's own dialog everywhere, so that the name saved is the name checked.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     // "*.txt" is a pattern, which the filter already shows: the name starts empty.
     if (!file_name.isEmpty() && !IsUnsafeFileName(file_name)) dialog.selectFile(file_name);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
       chosen = dialog.selectedFiles().first();
+      g_file_type = dialog.selectedNameFilter() == utf8_filter ? SavedFileType::kUtf8 : SavedFileType::kGbk;
+    }
   }
   if (!chosen || chosen->isEmpty()) return;
   if (IsUnsafeFileName(QFileInfo(*chosen).fileName())) {
     ShowInformation(parent, UnsafeNameMessage());
     return;
   }
-  const QString target = *chosen + QStringLiteral(".txt");
-  const QString reason = WriteReport(target, ReportFileText(lines));
+  const QString target =
+      QFile::decodeName(QByteArray::fromStdString(SavedFileName(QFile::encodeName(*chosen).toStdString())));
+  std::string bytes = ReportFileText(lines);
+  if (g_file_type == SavedFileType::kUtf8) bytes = Gbk(std::move(bytes)).ToUtf8();
+  const QString reason = WriteFileAtomically(target, bytes);
   if (!reason.isEmpty()) ShowInformation(parent, QStringLiteral("无法保存文件“%1”：%2。").arg(target, reason));
 }
 

@@ -17,13 +17,27 @@ namespace mirevo {
 // The lines of a report pane, as GBK.
 ReportLines PaneLines(const QTextEdit* pane);
 
-// Lets the user pick a file and writes the pane's lines to it as GBK text with
-// CR LF line ends; ".txt" is always appended to the chosen name. An empty report
-// does nothing. The dialog opens in the documents folder (else home); a proposed
-// name with a forbidden byte leaves its name field empty under the *.txt filter.
-// Only the chosen file is written: a name with " * or ? and a read-only file are
-// refused with a message, a failed write shows why and leaves the old file whole.
+// Lets the user pick a file and writes the pane's lines to it with CR LF line
+// ends, as GBK text or, when the user picks that file type, as UTF-8; ".txt" is
+// appended to the chosen name unless it ends in it. An empty report does nothing. The dialog opens in the documents
+// folder (else home); a proposed name with a forbidden byte leaves its name field empty under the *.txt filter. Only
+// the chosen file is written: a name with " * or ? and a read-only file are refused with a message, a failed write
+// shows why and leaves the old file whole.
 void SaveReportAsText(QWidget* parent, const QTextEdit* pane, const Gbk& proposed_name);
+
+// The file type of saved reports: GBK, or UTF-8 for editors that read only
+// that. The save dialog offers both, the session's type first; the type the
+// user picks stays the session's type.
+enum class SavedFileType { kGbk, kUtf8 };
+SavedFileType SessionFileType();
+void SetSessionFileType(SavedFileType type);
+
+// Writes the bytes to `target` and to nothing else: QSaveFile writes a uniquely
+// named file beside it and renames that over the target (so the target is
+// either the old file or the whole new one, never half of it), or writes the
+// file in place where the folder is read-only but the file is not. Returns an
+// empty text, or why the file was not saved.
+QString WriteFileAtomically(const QString& target, const std::string& bytes);
 
 // Prints the pane at once on the default printer (A4, margins 12.7 mm, header and
 // footer 6.35 mm). A printing error is shown in the error box.
@@ -36,7 +50,8 @@ void ReportPageSetup(QWidget* parent, const QTextEdit* pane);
 void CopyLinesToClipboard(const QStringList& lines);
 
 // Tests replace the save dialog: it gets the title, the proposed file name and
-// the filter, and answers the chosen name or nothing (cancelled).
+// the filter of the session's file type, and answers the chosen name or nothing
+// (cancelled); the file is written in the session's type.
 using SaveDialogHook = std::function<std::optional<QString>(QWidget*, const QString& title, const QString& file_name,
                                                             const QString& filter)>;
 void SetSaveDialogHook(SaveDialogHook hook);

@@ -282,7 +282,7 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(PaneText(w), before);  // the last report stays, no new score
   }
 
-  void saveProposesTheNameAndAlwaysAppendsTxt() {
+  void saveProposesTheNameAndAppendsTxtWhenMissing() {
     TFrmmain w;
     w.SetInputs(HandOver(QStringLiteral("三")));
     w.NameA->setText(QStringLiteral(" 张 "));
@@ -303,12 +303,17 @@ class AnalysisWindowTest : public QObject {
       return answer;
     });
     const QString folder = QString::fromStdString(tmp_->path().string()) + QLatin1Char('/');
-    for (const QString& chosen : {QStringLiteral("张三"), QStringLiteral("张三.txt")}) {
-      answer = folder + chosen;
+    const struct {
+      QString chosen, saved;
+    } cases[] = {{QStringLiteral("张三"), QStringLiteral("张三.txt")},
+                 {QStringLiteral("李四.txt"), QStringLiteral("李四.txt")},
+                 {QStringLiteral("王五.TXT"), QStringLiteral("王五.TXT")}};
+    for (const auto& c : cases) {
+      answer = folder + c.chosen;
       w.BitBtnsave->click();
       QCOMPARE(title, QStringLiteral("保存"));
       QCOMPARE(proposed, QStringLiteral("张三"));
-      const std::filesystem::path written = (folder + chosen + QStringLiteral(".txt")).toStdString();
+      const std::filesystem::path written = (folder + c.saved).toStdString();
       QVERIFY2(std::filesystem::exists(written), written.c_str());
       // GBK lines with CR LF, the pane's lines exactly.
       std::string expected;
@@ -323,11 +328,16 @@ class AnalysisWindowTest : public QObject {
     QVERIFY2(g_messages[0].startsWith(QStringLiteral("information:")), qPrintable(g_messages[0]));
   }
 
-  void aForbiddenByteInTheNameProposesStarTxt() {
-    // 東 ends in byte 124 (|) in GBK; a slash is forbidden as it stands.
-    for (const QString& given : {QStringLiteral("東"), QStringLiteral("a/")}) {
+  void theProposedNameIsTestedCharacterByCharacter() {
+    // 瑋 and 東 end in byte 124 (|) in GBK but are characters: the name is
+    // proposed whole. A slash of its own is forbidden: the name field starts
+    // empty under *.txt.
+    const struct {
+      QString given, proposed;
+    } cases[] = {{QStringLiteral("瑋東"), QStringLiteral("李瑋東")}, {QStringLiteral("a/"), QStringLiteral("*.txt")}};
+    for (const auto& c : cases) {
       TFrmmain w;
-      w.SetInputs(HandOver(given));
+      w.SetInputs(HandOver(c.given));
       w.RzButton1->click();
       QString proposed;
       SetSaveDialogHook([&](QWidget*, const QString&, const QString& name, const QString&) {
@@ -335,7 +345,7 @@ class AnalysisWindowTest : public QObject {
         return std::optional<QString>();
       });
       w.BitBtnsave->click();
-      QCOMPARE(proposed, QStringLiteral("*.txt"));
+      QCOMPARE(proposed, c.proposed);
     }
   }
 

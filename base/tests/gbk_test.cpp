@@ -109,18 +109,34 @@ TEST(Gbk, QuotesSqlTexts) {
   EXPECT_EQ(SqlQuoted(Gbk::Ascii("")).bytes(), "''");
 }
 
-TEST(ReportFile, ProposedNamesWithForbiddenBytesBecomeAWildcard) {
+TEST(ReportFile, ProposedNamesAreTestedCharacterByCharacter) {
   EXPECT_EQ(DialogFileName(GBK(" 张三 ")), GBK("张三"));
-  EXPECT_EQ(DialogFileName(Gbk::Ascii("a/b")).bytes(), "*.txt");
-  // 東 and 瑋 end in the byte 124 in GBK; 圽 ends in 92.
-  for (const char* name : {"東", "瑋", "张東"}) {
-    Gbk g = Gbk::FromUtf8(name);
-    EXPECT_EQ(DialogFileName(g).bytes(), "*.txt") << name;
+  // 東 and 瑋 end in the byte 124 ("|") in GBK, 圽 in 92 ("\\"): as characters
+  // they are fine in a file name.
+  for (const char* name : {"東", "瑋", "王瑋東", "张東", "圽"}) {
+    const Gbk g = Gbk::FromUtf8(name);
+    EXPECT_EQ(DialogFileName(g), g) << name;
   }
-  Gbk backslash_second = Gbk(std::string("\x81\x5C"));
-  EXPECT_EQ(DialogFileName(backslash_second).bytes(), "*.txt");
-  EXPECT_EQ(SavedFileName("张三"), "张三.txt");
-  EXPECT_EQ(SavedFileName("张三.txt"), "张三.txt.txt");
+  EXPECT_EQ(DialogFileName(Gbk(std::string("\x81\x5C"))).bytes(), "\x81\x5C");
+  // A forbidden character of its own still gives the wildcard.
+  for (const char* name : {"a/b", "王|東", "張*", "a\\b", "<x>", "why?"})
+    EXPECT_EQ(DialogFileName(Gbk::FromUtf8(name)).bytes(), "*.txt") << name;
+}
+
+TEST(ReportFile, TxtIsAppendedOnlyWhenTheNameLacksIt) {
+  const struct {
+    const char* chosen;
+    const char* saved;
+  } cases[] = {{"张三", "张三.txt"},
+               {"张三.txt", "张三.txt"},
+               {"report2.txt", "report2.txt"},
+               {"report2.TXT", "report2.TXT"},
+               {"report2.Txt", "report2.Txt"},
+               {"a.txt.bak", "a.txt.bak.txt"},
+               {".txt", ".txt.txt"},
+               {"txt", "txt.txt"},
+               {"/tmp/x.text", "/tmp/x.text.txt"}};
+  for (const auto& c : cases) EXPECT_EQ(SavedFileName(c.chosen), c.saved) << c.chosen;
 }
 
 TEST(ReportFile, GbkLinesWithCrLf) {

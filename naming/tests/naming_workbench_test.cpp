@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -11,6 +12,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -117,6 +121,12 @@ class NamingWorkbenchTest : public QObject {
                                QStringLiteral("11|8-6(76分)")};
     QCOMPARE(Entries(c), zhang);
     QCOMPARE(w.naming()->name_form().value(), 12);
+    // The list that drops down shows the entries whole; each tells its numbers.
+    QVERIFY(c.CBCode->view()->minimumWidth() >
+            QFontMetrics(c.CBCode->view()->font()).horizontalAdvance(QStringLiteral("11|8-9(90分)")));
+    QCOMPARE(c.CBCode->itemData(1, Qt::ToolTipRole).toString(),
+             QStringLiteral("姓的笔画 11，名字的笔画 8、9，这组笔画评 90分"));
+    QVERIFY(c.CBCode->toolTip().contains(QStringLiteral("15-17|16-15")));
     c.CBCode->setCurrentIndex(2);
     Pick(c.CBsex, 1);  // any rebuild drops the picked plan
     QCOMPARE(c.CBCode->currentIndex(), 0);
@@ -408,11 +418,26 @@ class NamingWorkbenchTest : public QObject {
     QCOMPARE(opened[0].minute, QStringLiteral("01"));
     QCOMPARE(opened[0].calendar_index, 1);
 
+    // A name of the all-names pane opens the same way; past a line's end nothing opens.
+    QTextCursor in_name(c.MemoSuccess->document());
+    in_name.setPosition(1);
+    QCOMPARE(c.MemoSuccess->document()->firstBlock().text().left(8), QStringLiteral("欧阳明(90分)"));
+    QTest::mouseDClick(c.MemoSuccess->viewport(), Qt::LeftButton, {}, c.MemoSuccess->cursorRect(in_name).center());
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened[1].surname, QStringLiteral("欧阳"));
+    QCOMPARE(opened[1].given, QStringLiteral("明"));
+    QCOMPARE(opened[1].calendar_index, 1);
+    QTextCursor line_end(c.MemoSuccess->document()->lastBlock());
+    line_end.movePosition(QTextCursor::EndOfBlock);
+    QTest::mouseDClick(c.MemoSuccess->viewport(), Qt::LeftButton, {},
+                       c.MemoSuccess->cursorRect(line_end).center() + QPoint(60, 0));
+    QCOMPARE(opened.size(), 2);
+
     // An empty list opens nothing.
     c.CBInitFee->setChecked(false);
     Run(w);
     QTest::mouseDClick(c.ListBox1->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
-    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.size(), 2);
   }
 
   void oddSurnamesRunWithoutHarm() {

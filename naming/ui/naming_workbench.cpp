@@ -1,20 +1,25 @@
 #include "naming/ui/naming_workbench.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "data/core/name_source.h"
 #include "naming/ui/name_list_model.h"
@@ -67,6 +72,35 @@ void AppendLines(QPlainTextEdit* pane, const QString& lines) {
   end.insertText(lines);
 }
 
+// The listed name (张伟明(95分)) at a point of the all-names pane; empty between names.
+QString ListedNameAt(const QPlainTextEdit* pane, const QPoint& at) {
+  const QTextCursor cursor = pane->cursorForPosition(at);
+  // Past the end of a line (or below the last) is no name.
+  const QRect end = pane->cursorRect(cursor);
+  if (cursor.atBlockEnd() && (at.x() > end.right() + pane->fontMetrics().averageCharWidth() || at.y() > end.bottom()))
+    return {};
+  const QString line = cursor.block().text();
+  const int column = cursor.positionInBlock();
+  static const QRegularExpression name_pattern(QStringLiteral("[^\\s()]+\\([^)]*\\)"));
+  for (auto it = name_pattern.globalMatch(line); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (column >= m.capturedStart() && column <= m.capturedEnd()) return m.captured();
+  }
+  return {};
+}
+
+// The tip of a plan entry such as 15-17|16-15(100分): what its numbers are.
+QString PlanEntryTip(const QString& entry) {
+  const qsizetype bar = entry.indexOf(QLatin1Char('|'));
+  const qsizetype paren = entry.indexOf(QLatin1Char('('));
+  if (bar < 0 || paren < bar) return {};
+  const QString surname = entry.left(bar), given = entry.mid(bar + 1, paren - bar - 1);
+  const QString score = entry.mid(paren + 1).remove(QLatin1Char(')'));
+  return QStringLiteral("姓的笔画 %1，名字的笔画 %2，这组笔画评 %3")
+      .arg(QString(surname).replace(QLatin1Char('-'), QStringLiteral("、")),
+           QString(given).replace(QLatin1Char('-'), QStringLiteral("、")), score);
+}
+
 }  // namespace
 
 NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, NamingDatabase& db, Reading reading)
@@ -90,6 +124,11 @@ NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, N
   c_.MemoSuccess->setContextMenuPolicy(Qt::CustomContextMenu);
   // The pane only ever grows by whole rows; an undo history would double it.
   c_.MemoSuccess->setUndoRedoEnabled(false);
+  c_.MemoSuccess->viewport()->installEventFilter(this);
+  c_.CBCode->setToolTip(
+      QStringLiteral("笔画方案：竖线前是姓的笔画，竖线后是名字各字的笔画，括号里是这组笔画的评分。\n"
+                     "例如 15-17|16-15(100分)：复姓两字 15 画和 17 画，名字两字 16 画和 15 画，评 100 分。\n"
+                     "电脑全自动：依次用下面所有方案取名。"));
 
   for (QObject* edit : {static_cast<QObject*>(c_.Xing), static_cast<QObject*>(c_.Gudingzi),
                         static_cast<QObject*>(c_.ZuidiFee), static_cast<QObject*>(c_.Sorcss)})
@@ -111,6 +150,10 @@ NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, N
   connect(&drain_timer_, &QTimer::timeout, this, &NamingWorkbench::Drain);
   flush_timer_.setSingleShot(true);
   connect(&flush_timer_, &QTimer::timeout, this, &NamingWorkbench::Flush);
+  progress_timer_.setSingleShot(true);
+  connect(&progress_timer_, &QTimer::timeout, this, [this] {
+    if (running_ && !shut_down_) ShowProgress(true);
+  });
   flush_clock_.start();
   progress_clock_.start();
 }
@@ -132,6 +175,7 @@ void NamingWorkbench::Shutdown() {
   running_ = false;
   drain_timer_.stop();
   flush_timer_.stop();
+  progress_timer_.stop();
   hand_over_.TakeAll(incoming_);
   incoming_.clear();
   backlog_.clear();
@@ -141,9 +185,17 @@ void NamingWorkbench::Shutdown() {
   for (QObject* edit : {static_cast<QObject*>(c_.Xing), static_cast<QObject*>(c_.Gudingzi),
                         static_cast<QObject*>(c_.ZuidiFee), static_cast<QObject*>(c_.Sorcss)})
     edit->removeEventFilter(this);
+  c_.MemoSuccess->viewport()->removeEventFilter(this);
 }
 
 bool NamingWorkbench::eventFilter(QObject* watched, QEvent* event) {
+  if (!shut_down_ && watched == c_.MemoSuccess->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && !ListedNameAt(c_.MemoSuccess, mouse->position().toPoint()).isEmpty()) {
+      MemoSuccessDblClick(mouse->position().toPoint());
+      return true;
+    }
+  }
   if (!shut_down_ && IsExit(event)) {
     if (watched == c_.Xing)
       XingExit();
@@ -172,6 +224,16 @@ void NamingWorkbench::RebuildPlans() {
     c_.CBCode->clear();
     c_.CBCode->addItems(entries);
     c_.CBCode->setCurrentIndex(0);
+    // The list that drops down shows every entry whole, each with its tip.
+    const QFontMetrics metrics(c_.CBCode->view()->font());
+    int widest = 0;
+    for (int i = 0; i < c_.CBCode->count(); ++i) {
+      widest = std::max(widest, metrics.horizontalAdvance(c_.CBCode->itemText(i)));
+      const QString tip = PlanEntryTip(c_.CBCode->itemText(i));
+      if (!tip.isEmpty()) c_.CBCode->setItemData(i, tip, Qt::ToolTipRole);
+    }
+    c_.CBCode->view()->setMinimumWidth(widest + 2 * metrics.averageCharWidth() +
+                                       c_.CBCode->view()->verticalScrollBar()->sizeHint().width());
     plans_fault_.clear();
     plans_surname_ = c_.Xing->text().trimmed();
   } catch (const DataFileError& e) {
@@ -399,6 +461,7 @@ void NamingWorkbench::EndRun(const RunOutcome& outcome) {
   while (OutputPending()) Flush();
   if (worker_) worker_->wait();
   running_ = false;
+  progress_timer_.stop();
   const QString counts =
       QStringLiteral("共列出 %1 个名字，其中高分 %2 个。").arg(Count(display_.shown()), Count(display_.picked()));
   QString text;
@@ -423,7 +486,13 @@ void NamingWorkbench::EndRun(const RunOutcome& outcome) {
 }
 
 void NamingWorkbench::ShowProgress(bool force) {
-  if (!force && progress_clock_.elapsed() < kProgressMs) return;
+  if (!force && progress_clock_.elapsed() < kProgressMs) {
+    // Skipped now, shown a moment later: the text never stays behind the names
+    // on screen while the run waits for its next rows.
+    if (!progress_timer_.isActive()) progress_timer_.start(static_cast<int>(kProgressMs - progress_clock_.elapsed()));
+    return;
+  }
+  progress_timer_.stop();
   progress_clock_.restart();
   QString text = QStringLiteral("正在取名");
   if (batches_ > 1) text += QStringLiteral("（第 %1/%2 批方案）").arg(batch_).arg(batches_);
@@ -469,6 +538,18 @@ void NamingWorkbench::ListBox1DblClick() {
   }
 }
 
+void NamingWorkbench::MemoSuccessDblClick(const QPoint& at) {
+  const QString name = ListedNameAt(c_.MemoSuccess, at);
+  if (name.isEmpty()) return;
+  try {
+    AnalysisHandOver h = reading_.analysis();
+    h.given = ToQString(GivenNameOf(ToGbk(name), ToGbk(h.surname)));
+    if (open_analysis_) open_analysis_(window_, h);
+  } catch (...) {
+    // As in the high-score list, errors on the way to the analysis are swallowed.
+  }
+}
+
 void NamingWorkbench::ListBox1ContextMenu(const QPoint& at) {
   const QModelIndex under = c_.ListBox1->indexAt(at);
   if (!under.isValid()) return;
@@ -486,18 +567,7 @@ void NamingWorkbench::ListBox1ContextMenu(const QPoint& at) {
 
 void NamingWorkbench::MemoSuccessContextMenu(const QPoint& at) {
   // The name under the cursor: the pane's names each end with their score, 张伟明(95分).
-  const QTextCursor cursor = c_.MemoSuccess->cursorForPosition(at);
-  const QString line = cursor.block().text();
-  const int column = cursor.positionInBlock();
-  static const QRegularExpression name_pattern(QStringLiteral("[^\\s()]+\\([^)]*\\)"));
-  QString name;
-  for (auto it = name_pattern.globalMatch(line); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    if (column >= m.capturedStart() && column <= m.capturedEnd()) {
-      name = m.captured();
-      break;
-    }
-  }
+  const QString name = ListedNameAt(c_.MemoSuccess, at);
   std::unique_ptr<QMenu> menu(c_.MemoSuccess->createStandardContextMenu(at));
   QAction* add = nullptr;
   if (!name.isEmpty()) {

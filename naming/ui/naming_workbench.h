@@ -80,6 +80,9 @@ class NamingWorkbench : public QObject {
   void Button3Click();
   void Button6Click();
   void ListBox1DblClick();
+  // A double-click on a name of the all-names pane analyses it, as in the
+  // high-score list.
+  void MemoSuccessDblClick(const QPoint& at);
   // The context menus that put names on the shortlist.
   void ListBox1ContextMenu(const QPoint& at);
   void MemoSuccessContextMenu(const QPoint& at);
@@ -132,6 +135,7 @@ class NamingWorkbench : public QObject {
   // input, painting and other timers always get their turn in between.
   QTimer drain_timer_;
   QTimer flush_timer_;
+  QTimer progress_timer_;  // the progress text a moment after a change it skipped
   QElapsedTimer flush_clock_;
   bool abandoned_ = false;  // a name could not be shown: the rest is dropped
   Gbk unreadable_;          // that name

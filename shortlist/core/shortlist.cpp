@@ -84,8 +84,16 @@ std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint
   return Checked(text.Left(2), text.From(3));
 }
 
+Gbk BirthText(const BirthMoment& b) {
+  const Gbk blank = Gbk::Ascii(" ");
+  return (b.calendar_index == 1 ? GBK("农历") : GBK("公历")) + blank + b.year.Trimmed() + GBK("年") +
+         b.month.Trimmed() + GBK("月") + b.day.Trimmed() + GBK("日") + blank + b.hour_item.Trimmed() + GBK("时") +
+         blank + b.minute.Trimmed() + GBK("分") + blank + b.sex.Trimmed();
+}
+
 ChartFit ChartFitOf(const BirthMoment& birth, const ChartOptions& options) {
   ChartFit fit;
+  fit.birth = BirthText(birth);
   // The surname takes no part in the elements; the chart's check only wants one.
   const ChartValues v = ComputeChartValues(ChartRequest{GBK("候"), birth, options});
   if (!v.ok()) {
@@ -259,6 +267,10 @@ const std::vector<ShortlistColumn>& ShortlistColumns() {
   return columns;
 }
 
+bool SortsBestFirst(const ShortlistColumn& column) {
+  return column.number && (column.title == GBK("综合评分") || column.title == GBK("喜用神"));
+}
+
 ReportLines ShortlistTable(const std::vector<ShortlistRow>& rows) {
   ReportLines lines;
   const Gbk tab = Gbk::Ascii("\t");
@@ -276,6 +288,8 @@ ReportLines ShortlistTable(const std::vector<ShortlistRow>& rows) {
 ReportLines ShortlistReport(const std::vector<ShortlistRow>& rows, const ChartFit& chart) {
   ReportLines lines;
   lines.push_back(GBK("候选名单（共") + Gbk::Number(static_cast<long long>(rows.size())) + GBK("个名字）"));
+  // The birth moment that the chart's columns were worked out for.
+  if (!chart.birth.empty()) lines.push_back(GBK("生日：") + chart.birth);
   if (chart.known) {
     Gbk tally = GBK("八字五行个数：");
     for (std::size_t e = 0; e < 5; ++e)

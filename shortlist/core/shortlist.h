@@ -40,8 +40,13 @@ struct ChartFit {
   Gbk message;
   std::array<int, 5> counts{};  // the tally of 金 木 水 火 土
   Gbk weak;                     // the recommended elements (喜用神), 金 木 水 火 土 order
+  Gbk birth;                    // the birth moment it was made for (BirthText); empty when not known
 };
 ChartFit ChartFitOf(const BirthMoment& birth, const ChartOptions& options = {});
+
+// The birth moment as one line of text, the pickers' texts as they stand:
+// 公历 2010年05月01日 午 12时 30分 男.
+Gbk BirthText(const BirthMoment& birth);
 
 struct ShortlistRow {
   Candidate name;
@@ -99,6 +104,10 @@ struct ShortlistColumn {
   std::optional<double> (*number)(const ShortlistRow&);  // nullptr for a text column
 };
 const std::vector<ShortlistColumn>& ShortlistColumns();
+
+// Number columns in which more is better (the score, how many elements fit):
+// they sort best first.
+bool SortsBestFirst(const ShortlistColumn& column);
 
 // The table as tab-separated lines: the titles, then one line per row.
 ReportLines ShortlistTable(const std::vector<ShortlistRow>& rows);

@@ -7,6 +7,7 @@
 #include "analysis/tests/analysis_fixture.h"
 #include "chart/core/chart_report.h"
 #include "data/core/refdb.h"
+#include "shortlist/core/shortlist_file.h"
 
 namespace mirevo {
 namespace {
@@ -187,8 +188,14 @@ TEST_F(ShortlistRowTest, TableAndReportLines) {
                           [](const Gbk& l) { return l.Contains(GBK("精选名字：男女皆宜")); }),
             1);
 
-  const ReportLines unknown = ShortlistReport({}, ChartFit{false, GBK("出生日期有误"), {}, Gbk()});
+  const ReportLines unknown = ShortlistReport({}, ChartFit{false, GBK("出生日期有误"), {}, Gbk(), Gbk()});
   EXPECT_EQ(unknown, (ReportLines{GBK("候选名单（共0个名字）"), GBK("喜用神：未知（出生日期有误）")}));
+
+  // The birth moment of the chart, when it is known, follows the title.
+  fit.birth = GBK("公历 2010年05月01日 午 12时 30分 男");
+  const ReportLines named = ShortlistReport(rows, fit);
+  EXPECT_EQ(named[1], GBK("生日：公历 2010年05月01日 午 12时 30分 男"));
+  EXPECT_EQ(named[2], report[1]);
 }
 
 // The chart's recommendation, from the real databases, is the chart report's.
@@ -197,6 +204,7 @@ TEST(ChartFitOf, AgreesWithTheChartAndRefusesBadDates) {
   BirthMoment b{0, Gbk::Ascii("2010"), Gbk::Ascii("05"), Gbk::Ascii("01"), GBK("午 12"), Gbk::Ascii("30"), GBK("男")};
   const ChartFit fit = ChartFitOf(b);
   ASSERT_TRUE(fit.known) << fit.message.ToUtf8();
+  EXPECT_EQ(fit.birth, GBK("公历 2010年05月01日 午 12时 30分 男"));
   int total = 0;
   for (int n : fit.counts) total += n;
   EXPECT_EQ(total, 8);
@@ -208,6 +216,41 @@ TEST(ChartFitOf, AgreesWithTheChartAndRefusesBadDates) {
   b.month = Gbk::Ascii("02");
   EXPECT_FALSE(ChartFitOf(b).known);
   EXPECT_FALSE(ChartFitOf(b).message.empty());
+  b.calendar_index = 1;
+  EXPECT_EQ(BirthText(b), GBK("农历 2010年02月31日 午 12时 30分 男"));
+}
+
+// The kept file: what is written is read back; anything else is no kept file.
+TEST(ShortlistFile, NamesComeBackInTheirOrder) {
+  const std::vector<Candidate> names = {Name("张", "伟明"), Name("欧阳", "明"), Name("王", "瑋東"),
+                                        Name("司马", "相如")};
+  const std::string text = ShortlistFileText(names);
+  EXPECT_EQ(text, "Mirevo 候选名单 1\n张\t伟明\n欧阳\t明\n王\t瑋東\n司马\t相如\n");
+  EXPECT_EQ(ReadShortlistFile(text), names);
+  EXPECT_EQ(ReadShortlistFile(ShortlistFileText({})), std::vector<Candidate>());
+  // CR LF, blank lines, no last line end and a name twice are all read.
+  EXPECT_EQ(ReadShortlistFile("Mirevo 候选名单 1\r\n\r\n张\t伟明\r\n张\t伟明\r\n李\t乐"),
+            (std::vector<Candidate>{Name("张", "伟明"), Name("李", "乐")}));
+}
+
+TEST(ShortlistFile, ADamagedFileIsNoList) {
+  const std::string header = "Mirevo 候选名单 1\n";
+  const std::string damaged[] = {
+      "",                                                      // empty
+      "张\t伟明\n",                                            // no first line
+      "Mirevo 候选名单 2\n张\t伟明\n",                         // another version
+      header + "张伟明\n",                                     // no tab
+      header + "张\t伟\t明\n",                                 // two tabs
+      header + "\t伟明\n",                                     // no surname
+      header + "张\t\n",                                       // no given name
+      header + "张\t伟明明\n",                                 // three characters
+      header + "张\tabc\n",                                    // not Chinese
+      header + "张\t伟\xE6\n",                                 // cut UTF-8
+      header + "张\t\xD5\xC5\n",                               // GBK bytes, not UTF-8
+      header + "张\t😀\n",                                      // a character GBK lacks
+      std::string("Mirevo 候选名单 1\n张\t伟明\n\0\0\0", 36),  // zeros of a cut write
+  };
+  for (const std::string& bytes : damaged) EXPECT_FALSE(ReadShortlistFile(bytes).has_value()) << bytes;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The shortlist window as the user reaches it: names from the high-score list,
 // the all-names pane, the analysis window and typed in; sorting, removing,
 // copying, saving and the analysis of a listed name.
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -15,6 +19,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <csignal>
+#include <filesystem>
 
 #include "analysis/ui/analysis_window.h"
 #include "app/main_window.h"
@@ -35,6 +41,7 @@ using namespace mirevo;
 namespace {
 
 using mirevo::testing::g_messages;
+namespace fs = std::filesystem;
 
 // Chooses the menu entry that starts with `prefix` once the menu is up.
 void ChooseFromMenu(const QString& prefix) {
@@ -64,6 +71,12 @@ void AnalyseWhenOpen() {
   });
 }
 
+std::string ReadBytes(const fs::path& file) {
+  QFile f(QString::fromStdString(file.string()));
+  if (!f.open(QIODevice::ReadOnly)) return "(unreadable)";
+  return f.readAll().toStdString();
+}
+
 QStringList Names(const ShortlistWindow* w) {
   QStringList out;
   for (const ShortlistRow& r : w->RowsInOrder()) out << ToQString(r.name.FullName());
@@ -78,6 +91,7 @@ class ShortlistWindowTest : public QObject {
  private slots:
   void init() {
     mirevo::testing::RecordMessages();
+    TFrmZiveda::SetShortlistFile(QString());
     TFrmZiveda::SetExitHook([] {});
     TFrmmain::SetClockHook([] { return CivilDate{2020, 6, 1}; });
     SetDataFolder(testing::BinFolder());
@@ -180,10 +194,16 @@ class ShortlistWindowTest : public QObject {
              4);
     QVERIFY(w->chart().known);
 
-    // By score, highest first; every score read from the table is in order.
+    // A click on 综合评分 sorts by score, highest first; every score read from
+    // the table is in order.
     const int score_column = 9;
     QCOMPARE(w->Table->horizontalHeaderItem(score_column)->text(), QStringLiteral("综合评分"));
-    w->Table->sortByColumn(score_column, Qt::DescendingOrder);
+    QHeaderView* header = w->Table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(score_column) + header->sectionSize(score_column) / 2,
+                             header->height() / 2));
+    QCOMPARE(header->sortIndicatorSection(), score_column);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     std::vector<ShortlistRow> rows = w->RowsInOrder();
     for (std::size_t i = 1; i < rows.size(); ++i) QVERIFY(*rows[i - 1].values.score >= *rows[i].values.score);
     for (int r = 0; r < w->Table->rowCount(); ++r)
@@ -222,6 +242,10 @@ class ShortlistWindowTest : public QObject {
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith(QByteArray(GBK("候选名单（共3个名字）").bytes().c_str()) + "\r\n"));
     QVERIFY(bytes.contains(QByteArray(GBK("喜用神：").bytes().c_str())));
+    // The birth moment of the chart's columns, as the window shows it too.
+    QVERIFY(bytes.contains(QByteArray(GBK("\r\n生日：公历 2010年05月01日 子 0时 01分 男\r\n").bytes().c_str())));
+    QVERIFY2(w->BirthLabel->text().contains(QStringLiteral("公历 2010年05月01日 子 0时 01分 男")),
+             qPrintable(w->BirthLabel->text()));
     QCOMPARE(bytes.count("\r\n"), bytes.count("\n"));
 
     // 分析 hands the selected name over with the workbench's birth data.
@@ -235,17 +259,151 @@ class ShortlistWindowTest : public QObject {
     QCOMPARE(seen.given, ToQString(last.name.given));
     QCOMPARE(seen.month, QStringLiteral("05"));
 
-    // Clear empties it; saving nothing writes nothing.
+    // 清空 asks first: 取消 keeps every name, 清空 empties the list.
+    g_messages.clear();
+    w->ClearButton->click();
+    QCOMPARE(w->Table->rowCount(), 3);
+    QCOMPARE(g_messages, QStringList{QStringLiteral("question:要清空候选名单吗？全部 3 个名字都会删去，不能恢复。")});
+    mirevo::testing::g_answer = true;
     w->ClearButton->click();
     QCOMPARE(w->Table->rowCount(), 0);
+    QVERIFY(w->RowsInOrder().empty());
+    // An empty list is not asked about; saving or printing it says so, and no
+    // dialog opens.
+    g_messages.clear();
+    w->ClearButton->click();
     bool asked = false;
     SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) {
       asked = true;
       return std::optional<QString>();
     });
+    SetPrintHook([&](const QTextEdit*) { asked = true; });
     w->SaveButton->click();
+    w->PrintButton->click();
     SetSaveDialogHook(nullptr);
+    SetPrintHook(nullptr);
     QVERIFY(!asked);
+    QCOMPARE(g_messages, (QStringList{QStringLiteral("information:候选名单是空的，没有可保存的名字。"),
+                                      QStringLiteral("information:候选名单是空的，没有可打印的名字。")}));
+  }
+
+  // The shortlist at the window's first size: every column in view (long
+  // texts cut, whole in their tips), the input's hint whole.
+  void theTableFitsTheWindow() {
+    TFrmZiveda main;
+    main.show();
+    main.controls().Xing->setText(QStringLiteral("张"));
+    ShortlistWindow* w = main.shortlist();
+    main.OpenShortlist();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->resize(1180, 620);  // the first size where the screen allows (this one is smaller)
+    // 张子涵 has sound hints; 李乐乐 several readings: the longest cells.
+    w->AddListedNames({QStringLiteral("张子涵"), QStringLiteral("李乐乐"), QStringLiteral("欧阳明明")});
+    QCoreApplication::processEvents();
+    QVERIFY2(
+        w->Table->horizontalHeader()->length() <= w->Table->viewport()->width(),
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(w->Table->horizontalHeader()->length()).arg(w->Table->viewport()->width())));
+    for (int c = 0; c < w->Table->columnCount(); ++c) {
+      const QTableWidgetItem* item = w->Table->item(1, c);
+      if (!item->data(Qt::TextAlignmentRole).isValid()) QCOMPARE(item->toolTip(), item->text());
+    }
+    QVERIFY(w->NameInput->width() > w->NameInput->fontMetrics().horizontalAdvance(w->NameInput->placeholderText()));
+  }
+
+  // The names are kept in a file: there again after a restart, in their order.
+  void theListIsKeptAcrossARestart() {
+    testing::TempFolder tmp;
+    // Where the program keeps it: the user's data folder, made when first wanted.
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((tmp / "data").string()));
+    const QString file = KeptShortlistFile();
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(file, QString::fromStdString((tmp / "data" / "Mirevo" / "shortlist.txt").string()));
+    TFrmZiveda::SetShortlistFile(file);
+    {
+      TFrmZiveda main;
+      main.controls().Xing->setText(QStringLiteral("张"));
+      ShortlistWindow* w = main.shortlist();
+      QCOMPARE(w->AddListedNames({QStringLiteral("张伟明(90分)"), QStringLiteral("欧阳明"), QStringLiteral("李家乐"),
+                                  QStringLiteral("王瑋東")}),
+               4);
+      w->Table->sortByColumn(0, Qt::DescendingOrder);  // the table's order is not the kept order
+      for (int r = 0; r < w->Table->rowCount(); ++r)
+        if (w->Table->item(r, 0)->text() == QStringLiteral("欧阳明")) w->Table->selectRow(r);
+      w->RemoveButton->click();
+    }
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(kept.readAll()), QStringLiteral("Mirevo 候选名单 1\n张\t伟明\n李\t家乐\n王\t瑋東\n"));
+    kept.close();
+    {
+      TFrmZiveda main;
+      ShortlistWindow* w = main.shortlist();
+      QCOMPARE(Names(w), (QStringList{QStringLiteral("张伟明"), QStringLiteral("李家乐"), QStringLiteral("王瑋東")}));
+      QVERIFY(!w->RowsInOrder().front().pinyin.empty());
+      mirevo::testing::g_answer = true;
+      w->ClearButton->click();
+    }
+    {
+      TFrmZiveda main;
+      QVERIFY(Names(main.shortlist()).isEmpty());
+    }
+    QCOMPARE(g_messages, QStringList{QStringLiteral("question:要清空候选名单吗？全部 3 个名字都会删去，不能恢复。")});
+  }
+
+  // A file that is no kept list is set aside under another name, said, and
+  // never written over.
+  void aDamagedFileIsSetAside() {
+    testing::TempFolder tmp;
+    const fs::path file = tmp / "shortlist.txt";
+    const std::string damaged = "Mirevo 候选名单 1\n张\t伟明\n张伟明\n";
+    testing::WriteFile(file, damaged);
+    TFrmZiveda::SetShortlistFile(QString::fromStdString(file.string()));
+    TFrmZiveda main;
+    ShortlistWindow* w = main.shortlist();
+    QVERIFY(Names(w).isEmpty());
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY2(g_messages[0].contains(QStringLiteral("已损坏")), qPrintable(g_messages[0]));
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(tmp.path())) files.push_back(e.path());
+    QCOMPARE(files.size(), std::size_t{1});
+    const QString aside = QString::fromStdString(files[0].filename().string());
+    QVERIFY2(aside.startsWith(QStringLiteral("shortlist.txt.damaged-")), qPrintable(aside));
+    QVERIFY2(g_messages[0].contains(aside), qPrintable(g_messages[0]));
+    QCOMPARE(ReadBytes(files[0]), damaged);
+    // The next change starts a new file beside it.
+    w->AddNames({Candidate{GBK("李"), GBK("家乐")}});
+    QCOMPARE(ReadBytes(file), std::string("Mirevo 候选名单 1\n李\t家乐\n"));
+    QCOMPARE(ReadBytes(files[0]), damaged);
+  }
+
+  // A write that fails (here at a file size limit, as on a full disk) leaves
+  // the old file whole and no half file beside it, and says so.
+  void aFailedWriteLeavesTheKeptFileWhole() {
+    testing::TempFolder tmp;
+    const fs::path file = tmp / "shortlist.txt";
+    const std::string old = "Mirevo 候选名单 1\n李\t家乐\n";
+    testing::WriteFile(file, old);
+    TFrmZiveda::SetShortlistFile(QString::fromStdString(file.string()));
+    TFrmZiveda main;
+    ShortlistWindow* w = main.shortlist();
+    QCOMPARE(Names(w), QStringList{QStringLiteral("李家乐")});
+    struct rlimit old_limit {};
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    struct rlimit small = old_limit;
+    small.rlim_cur = old.size() + 4;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const int added = w->AddListedNames({QStringLiteral("张伟明"), QStringLiteral("欧阳明"), QStringLiteral("王华")});
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    QCOMPARE(added, 3);
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY2(g_messages[0].contains(QStringLiteral("无法保存候选名单")), qPrintable(g_messages[0]));
+    QCOMPARE(ReadBytes(file), old);
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmp.path())) ++count;
+    QCOMPARE(count, std::size_t{1});
   }
 
   void theMatchFollowsTheWorkbenchBirthData() {
@@ -260,6 +418,9 @@ class ShortlistWindowTest : public QObject {
     main.controls().SMonth->setEditText(QStringLiteral("02"));
     QTRY_VERIFY(!w->chart().known);
     QVERIFY(w->RowsInOrder().front().match_text.empty());
+    // The line above the table says which birth moment was read, and why it gives no chart.
+    QVERIFY2(w->BirthLabel->text().startsWith(QStringLiteral("喜用神未知：")), qPrintable(w->BirthLabel->text()));
+    QVERIFY2(w->BirthLabel->text().contains(QStringLiteral("公历 2010年02月31日")), qPrintable(w->BirthLabel->text()));
     main.controls().SMonth->setEditText(QStringLiteral("03"));
     QTRY_VERIFY(w->chart().known);
   }

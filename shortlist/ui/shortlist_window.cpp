@@ -1,6 +1,11 @@
 #include "shortlist/ui/shortlist_window.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,11 +14,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shortlist/core/shortlist_file.h"
 #include "shortlist/ui/shortlist_pictures.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
@@ -34,6 +41,12 @@ class SortItem : public QTableWidgetItem {
     return text().localeAwareCompare(other.text()) < 0;
   }
 };
+
+// A text column whose texts are longer than kLongTextWidth (the hints, not the
+// pinyin of four characters) shows kMaxTextColumnWidth of them; the whole text
+// is in the cell's tip.
+constexpr int kLongTextWidth = 150;
+constexpr int kMaxTextColumnWidth = 110;
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
@@ -58,6 +71,7 @@ ShortlistWindow::ShortlistWindow(Workbench workbench, QWidget* parent)
   refit_timer_.setInterval(0);
   connect(&refit_timer_, &QTimer::timeout, this, &ShortlistWindow::Refit);
   Refit();
+  LoadKept();
 }
 
 void ShortlistWindow::BirthChanged() {
@@ -76,15 +90,22 @@ void ShortlistWindow::BuildControls() {
   NameInput = new QLineEdit(this);
   NameInput->setObjectName(QStringLiteral("NameInput"));
   NameInput->setPlaceholderText(QStringLiteral("输入全名，如 张伟明、欧阳 明"));
-  NameInput->setMaximumWidth(220);
+  // Wide enough for the whole hint.
+  NameInput->setMinimumWidth(NameInput->fontMetrics().horizontalAdvance(NameInput->placeholderText()) + 24);
   input_row->addWidget(NameInput);
   AddButton = Button(this, "AddButton", QStringLiteral("加入"));
   input_row->addWidget(AddButton);
   auto* hint =
       new QLabel(QStringLiteral("也可在高分列表、全部名字或姓名分析窗口里加入；点列标题排序，选中一行看五格"), this);
   hint->setStyleSheet(QStringLiteral("color: navy;"));
+  hint->setWordWrap(true);
   input_row->addWidget(hint, 1);
   outer->addLayout(input_row);
+
+  BirthLabel = new QLabel(this);
+  BirthLabel->setObjectName(QStringLiteral("BirthLabel"));
+  BirthLabel->setWordWrap(true);
+  outer->addWidget(BirthLabel);
 
   auto* middle = new QHBoxLayout;
   Table = new QTableWidget(0, static_cast<int>(ShortlistColumns().size()), this);
@@ -92,6 +113,10 @@ void ShortlistWindow::BuildControls() {
   QStringList titles;
   for (const ShortlistColumn& c : ShortlistColumns()) titles << ToQString(c.title);
   Table->setHorizontalHeaderLabels(titles);
+  // The score and the fitting elements sort best first at the first click.
+  for (std::size_t c = 0; c < ShortlistColumns().size(); ++c)
+    if (SortsBestFirst(ShortlistColumns()[c]))
+      Table->horizontalHeaderItem(static_cast<int>(c))->setData(Qt::InitialSortOrderRole, Qt::DescendingOrder);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -147,6 +172,9 @@ void ShortlistWindow::BuildControls() {
   connect(PrintButton, &QPushButton::clicked, this, &ShortlistWindow::PrintTable);
   connect(PageSetupButton, &QPushButton::clicked, this, &ShortlistWindow::PageSetup);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(Table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] {
+    if (!rows_.empty()) FitColumns();
+  });
   connect(Table, &QTableWidget::itemSelectionChanged, this, &ShortlistWindow::SelectionChanged);
   connect(Table, &QTableWidget::cellDoubleClicked, this, [this] { AnalyseSelected(); });
 }
@@ -176,6 +204,7 @@ bool ShortlistWindow::Contains(const Candidate& name) const {
 
 int ShortlistWindow::AddNames(const std::vector<Candidate>& names) {
   int added = 0;
+  data_failed_ = false;
   // Each name takes a few lookups: a long selection shows the wait cursor.
   const bool many = names.size() > 20;
   if (many) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -188,6 +217,7 @@ int ShortlistWindow::AddNames(const std::vector<Candidate>& names) {
       row = maker_.Row(name, chart_);
     } catch (const DataFileError& e) {
       // No score without the data: say why once and add nothing more.
+      data_failed_ = true;
       if (many) QGuiApplication::restoreOverrideCursor();
       ShowInformation(this, ToQString(std::string(e.what())));
       if (many) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -201,8 +231,9 @@ int ShortlistWindow::AddNames(const std::vector<Candidate>& names) {
     ++added;
   }
   Table->setSortingEnabled(true);
-  if (added > 0) Table->resizeColumnsToContents();
+  if (added > 0) FitColumns();
   if (many) QGuiApplication::restoreOverrideCursor();
+  if (added > 0) Keep();
   return added;
 }
 
@@ -246,13 +277,41 @@ void ShortlistWindow::AddTyped() {
     }
 }
 
+void ShortlistWindow::FitColumns() {
+  // Every column as wide as its texts and its title, a column of long texts
+  // (the hints) kMaxTextColumnWidth wide; the last one (出处) takes the room
+  // that is left. The table fits the window; a cut text is whole in its
+  // cell's tip. Only the column sorted by has room for the sort arrow.
+  QHeaderView* header = Table->horizontalHeader();
+  const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+  const int cell_margin = 2 * (Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 1) + 2;
+  const QFontMetrics cell_font(Table->font());
+  const auto& columns = ShortlistColumns();
+  for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
+    const int at = static_cast<int>(c);
+    int width = header->fontMetrics().horizontalAdvance(Table->horizontalHeaderItem(at)->text()) + margin;
+    for (int r = 0; r < Table->rowCount(); ++r)
+      if (const QTableWidgetItem* item = Table->item(r, at))
+        width = std::max(width, cell_font.horizontalAdvance(item->text()) + cell_margin);
+    if (c > 0 && !columns[c].number && width > kLongTextWidth) width = kMaxTextColumnWidth;
+    // The column sorted by has room for the sort arrow beside its title.
+    if (at == header->sortIndicatorSection())
+      width =
+          std::max(width, header->fontMetrics().horizontalAdvance(Table->horizontalHeaderItem(at)->text()) + margin +
+                              header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin);
+    Table->setColumnWidth(at, width);
+  }
+  // The last column is stretched over what is left, however little.
+  Table->setColumnWidth(static_cast<int>(columns.size() - 1), 40);
+}
+
 void ShortlistWindow::FillRow(int at, const ShortlistRow& row) {
   const auto& columns = ShortlistColumns();
   for (std::size_t c = 0; c < columns.size(); ++c) {
     auto* item = new SortItem(ToQString(columns[c].text(row)));
     if (columns[c].number) {
       // Number columns sort by their number (喜用神 by how many elements fit);
-      // a row without one goes first.
+      // a row without one sorts below every number (last when best first).
       const std::optional<double> n = columns[c].number(row);
       item->setData(kSortKey, n ? *n : -1e9);
       item->setTextAlignment(Qt::AlignCenter);
@@ -306,6 +365,17 @@ void ShortlistWindow::Refit() {
     if (const ShortlistRow* r = RowAt(t)) FillRow(t, *r);
   Table->setSortingEnabled(sorting);
   Tally->SetChart(chart_);
+  // Which birth moment the columns 名字五行 and 喜用神 are weighed against.
+  QString birth_text;
+  if (chart_.known)
+    birth_text = QStringLiteral("喜用神按主窗口中的生日：%1（喜用神：%2）。在主窗口中修改生日，这里随之更新。")
+                     .arg(ToQString(chart_.birth), ToQString(chart_.weak));
+  else
+    birth_text =
+        QStringLiteral("喜用神未知：%1%2。请在主窗口中修改生日。")
+            .arg(ToQString(chart_.message),
+                 chart_.birth.empty() ? QString() : QStringLiteral("（生日：%1）").arg(ToQString(chart_.birth)));
+  BirthLabel->setText(birth_text);
   SelectionChanged();
 }
 
@@ -330,12 +400,78 @@ void ShortlistWindow::RemoveSelected() {
     Table->removeRow(t);
   }
   SelectionChanged();
+  if (!table_rows.isEmpty()) Keep();
 }
 
 void ShortlistWindow::ClearAll() {
+  if (rows_.empty()) return;
+  if (!AskToGoOn(this, QStringLiteral("要清空候选名单吗？全部 %1 个名字都会删去，不能恢复。").arg(rows_.size()),
+                 QStringLiteral("清空")))
+    return;
   rows_.clear();
   Table->setRowCount(0);
   SelectionChanged();
+  Keep();
+}
+
+void ShortlistWindow::LoadKept() {
+  const QString& file_name = workbench_.kept_file;
+  if (file_name.isEmpty()) return;
+  // Messages while the window is not open yet go over the main window.
+  QWidget* over = isVisible() ? this : parentWidget();
+  QFile file(file_name);
+  if (!file.exists()) {
+    keeping_ = true;
+    return;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    // Never written over while it cannot be read.
+    ShowInformation(over, QStringLiteral("无法读取候选名单文件“%1”。本次运行不保存候选名单，这个文件保留不动。")
+                              .arg(QDir::toNativeSeparators(file_name)));
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  file.close();
+  const std::optional<std::vector<Candidate>> names = ReadShortlistFile(bytes.toStdString());
+  if (!names) {
+    // Set aside beside the old name, never emptied: the user may still want it.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = file_name + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+      aside = file_name + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(file_name, aside)) {
+      ShowInformation(over, QStringLiteral("候选名单文件“%1”已损坏，读不出名字，也无法改名保留。"
+                                           "本次运行不保存候选名单，这个文件保留不动。")
+                                .arg(QDir::toNativeSeparators(file_name)));
+      return;
+    }
+    keeping_ = true;
+    ShowInformation(over, QStringLiteral("候选名单文件“%1”已损坏，读不出名字。它已改名为“%2”，留在原来的文件夹里；"
+                                         "候选名单从空白开始。")
+                              .arg(QDir::toNativeSeparators(file_name), QFileInfo(aside).fileName()));
+    return;
+  }
+  AddNames(*names);
+  if (data_failed_) {
+    // Names that could not be shown are not dropped from the file.
+    ShowInformation(
+        over, QStringLiteral("本次运行不保存候选名单，文件“%1”保留不动。").arg(QDir::toNativeSeparators(file_name)));
+    return;
+  }
+  keeping_ = true;
+}
+
+void ShortlistWindow::Keep() {
+  if (!keeping_) return;
+  std::vector<Candidate> names;
+  names.reserve(rows_.size());
+  for (const ShortlistRow& r : rows_) names.push_back(r.name);
+  const QString& file_name = workbench_.kept_file;
+  QDir().mkpath(QFileInfo(file_name).absolutePath());
+  const QString reason = WriteFileAtomically(file_name, ShortlistFileText(names));
+  if (!reason.isEmpty())
+    ShowInformation(this, QStringLiteral("无法保存候选名单到“%1”：%2。这次的改动在程序关闭后不会保留。")
+                              .arg(QDir::toNativeSeparators(file_name), reason));
 }
 
 void ShortlistWindow::AnalyseSelected() {
@@ -362,19 +498,29 @@ void ShortlistWindow::FillReportPane() {
 }
 
 void ShortlistWindow::SaveTable() {
+  if (rows_.empty()) {
+    ShowInformation(this, GBK("候选名单是空的，没有可保存的名字。"));
+    return;
+  }
   FillReportPane();
   SaveReportAsText(this, report_pane_, GBK("候选名单"));
 }
 
 void ShortlistWindow::PrintTable() {
+  if (rows_.empty()) {
+    ShowInformation(this, GBK("候选名单是空的，没有可打印的名字。"));
+    return;
+  }
   FillReportPane();
-  if (IsBlankReport(PaneLines(report_pane_))) return;
   PrintReport(this, report_pane_);
 }
 
 void ShortlistWindow::PageSetup() {
+  if (rows_.empty()) {
+    ShowInformation(this, GBK("候选名单是空的，没有可打印的名字。"));
+    return;
+  }
   FillReportPane();
-  if (IsBlankReport(PaneLines(report_pane_))) return;
   ReportPageSetup(this, report_pane_);
 }
 

@@ -13,6 +13,7 @@
 #include "widgets/window_openers.h"
 #include "widgets/workbench_texts.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -35,6 +36,9 @@ class ShortlistWindow : public QWidget {
     std::function<ChartOptions()> chart_options;
     // Its inputs for the analysis window, with this given name.
     std::function<AnalysisHandOver(const QString& given)> analysis;
+    // Where the names are kept between runs (the kept-file format of
+    // shortlist/core/shortlist_file.h); empty: the names are not kept.
+    QString kept_file;
   };
   ShortlistWindow(Workbench workbench, QWidget* parent);
   ~ShortlistWindow() override;
@@ -57,6 +61,7 @@ class ShortlistWindow : public QWidget {
   void SetAnalysisOpener(AnalysisOpener opener) { open_analysis_ = std::move(opener); }
 
   QLineEdit* NameInput = nullptr;
+  QLabel* BirthLabel = nullptr;  // the birth moment the chart's columns use
   QPushButton* AddButton = nullptr;
   QTableWidget* Table = nullptr;
   QPushButton* RemoveButton = nullptr;
@@ -72,7 +77,7 @@ class ShortlistWindow : public QWidget {
 
   void AddTyped();         // 加入: the typed full name
   void RemoveSelected();   // 删除
-  void ClearAll();         // 清空
+  void ClearAll();         // 清空, after asking
   void AnalyseSelected();  // 分析
   void CopyTable();        // 复制
   void SaveTable();        // 保存
@@ -86,9 +91,12 @@ class ShortlistWindow : public QWidget {
   void BuildControls();
   void Refit();  // the chart of the workbench's birth data, and every row against it
   void FillRow(int table_row, const ShortlistRow& row);
+  void FitColumns();
   void SelectionChanged();
   const ShortlistRow* RowAt(int table_row) const;
   void FillReportPane();
+  void LoadKept();  // the names kept from earlier runs
+  void Keep();      // writes the names to the kept file
 
   const Workbench workbench_;
   AnalysisOpener open_analysis_;
@@ -97,6 +105,8 @@ class ShortlistWindow : public QWidget {
   std::vector<ShortlistRow> rows_;    // in the order they came
   QTextEdit* report_pane_ = nullptr;  // hidden: what 保存 and 打印 take
   QTimer refit_timer_;
+  bool keeping_ = false;      // changes are written to workbench_.kept_file
+  bool data_failed_ = false;  // the last AddNames met a dictionary that cannot serve
   bool placed_ = false;
 };
 

@@ -70,6 +70,7 @@ class ReportOutputTest : public QObject {
     g_messages.clear();
     SetMessageSink(&testing::RecordMessage);
     SetSaveDialogHook(nullptr);
+    SetSessionFileType(SavedFileType::kGbk);
     tmp_ = std::make_unique<testing::TempFolder>();
     pane_.setPlainText(QStringLiteral("张三,您今年:30岁\n综合评分: 84分"));
     expected_ = ToGbk(QStringLiteral("张三,您今年:30岁")).bytes() + "\r\n" +
@@ -211,16 +212,67 @@ class ReportOutputTest : public QObject {
     qunsetenv("XDG_CONFIG_HOME");
   }
 
-  void aNameWithAForbiddenByteStartsEmpty() {
-    // 博 is fine, 珅 ends in the byte 124 in GBK: the proposed name becomes the
-    // pattern *.txt, which the filter already shows.
-    QString name = QStringLiteral("unset");
+  void aNameOfCharactersIsProposedWhole() {
+    // 珅, 瑋 and 東 end in the byte of "|" in GBK: they are characters all the
+    // same, and the name is proposed as it is. A real "/" gives the pattern
+    // *.txt, which the filter already shows.
+    const struct {
+      const char* proposed;
+      QString shown;
+    } cases[] = {{"张博珅", QStringLiteral("张博珅")}, {"王瑋東", QStringLiteral("王瑋東")}, {"a/b", QString()}};
+    for (const auto& c : cases) {
+      QString name = QStringLiteral("unset");
+      WhenDialogOpen([&](QFileDialog& d) {
+        name = NameField(d)->text();
+        d.reject();
+      });
+      SaveReportAsText(nullptr, &pane_, Gbk::FromUtf8(c.proposed));
+      QCOMPARE(name, c.shown);
+    }
+    QVERIFY(g_messages.isEmpty());
+  }
+
+  void theFileTypeIsPickedInTheDialogAndKeptForTheSession() {
+    const fs::path folder = tmp_->path();
+    const std::string utf8 = "张三,您今年:30岁\r\n综合评分: 84分\r\n";
+    // GBK first; the user picks UTF-8 and types a name that ends in .txt.
+    QStringList filters;
+    QString first_filter;
     WhenDialogOpen([&](QFileDialog& d) {
-      name = NameField(d)->text();
-      d.reject();
+      filters = d.nameFilters();
+      first_filter = d.selectedNameFilter();
+      d.setDirectory(Q(folder));
+      d.selectNameFilter(filters.value(1));
+      NameField(d)->setText(QStringLiteral("report2.txt"));
+      QTest::keyClick(NameField(d), Qt::Key_Return);
     });
-    SaveReportAsText(nullptr, &pane_, GBK("张博珅"));
-    QCOMPARE(name, QString());
+    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    QCOMPARE(filters.size(), 2);
+    QVERIFY2(first_filter.contains(QStringLiteral("GBK")), qPrintable(first_filter));
+    QVERIFY2(filters[1].contains(QStringLiteral("UTF-8")), qPrintable(filters[1]));
+    QCOMPARE(ReadBytes(folder / "report2.txt"), utf8);
+    QCOMPARE(SessionFileType(), SavedFileType::kUtf8);
+    // The next dialog starts on UTF-8; taking it writes UTF-8 again.
+    QString next_filter;
+    WhenDialogOpen([&](QFileDialog& d) {
+      next_filter = d.selectedNameFilter();
+      d.setDirectory(Q(folder));
+      NameField(d)->setText(QStringLiteral("again.TXT"));
+      QTest::keyClick(NameField(d), Qt::Key_Return);
+    });
+    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    QCOMPARE(next_filter, filters[1]);
+    QCOMPARE(ReadBytes(folder / "again.TXT"), utf8);
+    // Back to GBK in the dialog: GBK bytes.
+    WhenDialogOpen([&](QFileDialog& d) {
+      d.setDirectory(Q(folder));
+      d.selectNameFilter(filters[0]);
+      NameField(d)->setText(QStringLiteral("gbk"));
+      QTest::keyClick(NameField(d), Qt::Key_Return);
+    });
+    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    QCOMPARE(ReadBytes(folder / "gbk.txt"), expected_);
+    QCOMPARE(SessionFileType(), SavedFileType::kGbk);
     QVERIFY(g_messages.isEmpty());
   }
 

@@ -1,0 +1,36 @@
+// The kept shortlist: the names of the shortlist in a small text file, so that
+// they are there again the next time the program runs.
+//
+// The file is UTF-8 text with LF line ends (a CR before the LF is taken too):
+//
+//   Mirevo 候选名单 1
+//   张<TAB>伟明
+//   欧阳<TAB>明
+//
+// The first line names the file and its version; then one name a line, the
+// surname and the given name separated by one tab, in the order they were
+// added. Blank lines are skipped. Only the names are kept: every other column
+// is worked out again from the dictionary when the file is read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shortlist/core/shortlist.h"
+
+namespace mirevo {
+
+// The first line of a kept shortlist.
+inline constexpr const char* kShortlistFileHeader = "Mirevo 候选名单 1";
+
+// The bytes of the file for these names.
+std::string ShortlistFileText(const std::vector<Candidate>& names);
+
+// The names of a kept file, in order, a name listed twice only once; std::nullopt
+// when the bytes are no such file: another first line, text that is not UTF-8,
+// or a line that is not one or two Chinese characters, a tab, and one or two
+// Chinese characters (GBK double-byte characters).
+std::optional<std::vector<Candidate>> ReadShortlistFile(const std::string& bytes);
+
+}  // namespace mirevo
