@@ -33,6 +33,7 @@ import re
 import subprocess
 import sys
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 SURNAMES = ["王", "李", "张", "刘", "陈", "欧阳", "周", "黄", "林", "司马"]
 SEXES = ["男", "女"]
 FIRST = 200
@@ -91,11 +92,39 @@ def read_calibration(path):
     return by_sex
 
 
+def load_clash_data():
+    """Readings without tone (pinyin.tsv) and famous whole names (mingren.tsv)."""
+    readings, famous = {}, set()
+    with open(os.path.join(HERE, "..", "Dazezed", "pinyin.tsv"), encoding="utf-8") as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) < 4 or line.startswith("#") or parts[0] == "zi":
+                continue
+            readings[parts[0]] = (parts[1].rstrip("012345"), (parts[3] or parts[1]).rstrip("012345"))
+    with open(os.path.join(HERE, "..", "Dazezed", "mingren.tsv"), encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line and not line.startswith("#") and line != "xm":
+                famous.add(line)
+    return readings, famous
+
+
+def control_clashes(surname, given, data):
+    """A control that, with this surname, is no fair control: its first character
+    sounds like the surname's last, it repeats a surname character, or the whole
+    name is a famous person's (李立强 欧阳晓阳 林俊杰)."""
+    readings, famous = data
+    last = readings.get(surname[-1], ("", ""))[1]
+    first = readings.get(given[0], ("", ""))[0]
+    return bool(last and first == last) or any(c in surname for c in given) or surname + given in famous
+
+
 def cmd_blind(args):
     rng = random.Random(args.seed)
     with open(args.samples, encoding="utf-8") as f:
         samples = json.load(f)
     controls = read_calibration(args.calibration)
+    clash_data = load_clash_data()
     os.makedirs(args.lists, exist_ok=True)
     key = {"lists": []}
     for i, run in enumerate(samples["runs"], 1):
@@ -104,7 +133,8 @@ def cmd_blind(args):
             if given not in program:
                 program.append(given)
         wanted = max(1, math.ceil(len(program) / 4)) + 5  # controls >= one entry in five
-        pool = [c for c in controls[run["sex"]] if c not in program]
+        pool = [c for c in controls[run["sex"]]
+                if c not in program and not control_clashes(run["surname"], c, clash_data)]
         if len(pool) < wanted:
             sys.exit("review_names: only %d controls for %s %s, %d wanted" %
                      (len(pool), run["surname"], run["sex"], wanted))
@@ -164,15 +194,19 @@ def cmd_score(args):
     with open(args.key, encoding="utf-8") as f:
         key = json.load(f)
     answers = read_answers(args.answers)
+    clash_data = load_clash_data()
     report = []
     print("list surname sex offered | controls | first 200 | random 200 | all program | answered | counts")
     for lst in key["lists"]:
         got = answers.get(lst["id"], {})
         tally = {k: [0, 0] for k in ("control", "first", "random", "program")}
-        missing = 0
+        missing = ignored = 0
         for row in lst["rows"]:
             if row["n"] not in got:
                 missing += 1
+                continue
+            if row["origin"] == "control" and control_clashes(lst["surname"], row["given"], clash_data):
+                ignored += 1  # lists made before controls were screened
                 continue
             ok = got[row["n"]]
             kinds = ["control"] if row["origin"] == "control" else ["program"] + \
@@ -191,7 +225,8 @@ def cmd_score(args):
             lst["id"], lst["surname"], lst["sex"], lst["offered"],
             c[0], c[1], pct(*c), *tally["first"], pct(*tally["first"]),
             *tally["random"], pct(*tally["random"]), *tally["program"], pct(*tally["program"]),
-            "all" if missing == 0 else "%d missing" % missing, "yes" if valid else "NO"))
+            "all" if missing == 0 else "%d missing" % missing, "yes" if valid else "NO")
+            + (" (%d unfair controls not counted)" % ignored if ignored else ""))
     if args.json:
         json.dump(report, sys.stdout, ensure_ascii=False, indent=1)
     if args.rejected:
