@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 
 #include "shortlist/core/shortlist_file.h"
 #include "shortlist/ui/shortlist_pictures.h"
@@ -47,6 +48,7 @@ class SortItem : public QTableWidgetItem {
 // is in the cell's tip.
 constexpr int kLongTextWidth = 150;
 constexpr int kMaxTextColumnWidth = 110;
+constexpr int kMinCutColumnWidth = 40;
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
@@ -287,22 +289,42 @@ void ShortlistWindow::FitColumns() {
   const int cell_margin = 2 * (Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 1) + 2;
   const QFontMetrics cell_font(Table->font());
   const auto& columns = ShortlistColumns();
+  std::vector<int> widths(columns.size(), std::max(40, header->minimumSectionSize()));
+  std::vector<bool> cut(columns.size(), false);
   for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
     const int at = static_cast<int>(c);
     int width = header->fontMetrics().horizontalAdvance(Table->horizontalHeaderItem(at)->text()) + margin;
     for (int r = 0; r < Table->rowCount(); ++r)
       if (const QTableWidgetItem* item = Table->item(r, at))
         width = std::max(width, cell_font.horizontalAdvance(item->text()) + cell_margin);
-    if (c > 0 && !columns[c].number && width > kLongTextWidth) width = kMaxTextColumnWidth;
+    if (c > 0 && !columns[c].number && width > kLongTextWidth) {
+      width = kMaxTextColumnWidth;
+      cut[c] = true;
+    }
     // The column sorted by has room for the sort arrow beside its title.
     if (at == header->sortIndicatorSection())
       width =
           std::max(width, header->fontMetrics().horizontalAdvance(Table->horizontalHeaderItem(at)->text()) + margin +
                               header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin);
-    Table->setColumnWidth(at, width);
+    widths[c] = std::max(width, header->minimumSectionSize());  // no section is narrower
+  }
+  // Where the columns are wider than the table, the cut texts give up room in
+  // turn, down to kMinCutColumnWidth each (their tips keep them whole).
+  const int room = Table->viewport()->width();
+  const int least = std::max(kMinCutColumnWidth, header->minimumSectionSize());
+  int total = std::accumulate(widths.begin(), widths.end(), 0);
+  for (bool shrunk = true; total > room && shrunk;) {
+    shrunk = false;
+    for (std::size_t c = 0; c < widths.size() && total > room; ++c)
+      if (cut[c] && widths[c] > least) {
+        const int by = std::min({8, widths[c] - least, total - room});
+        widths[c] -= by;
+        total -= by;
+        shrunk = true;
+      }
   }
   // The last column is stretched over what is left, however little.
-  Table->setColumnWidth(static_cast<int>(columns.size() - 1), 40);
+  for (std::size_t c = 0; c < widths.size(); ++c) Table->setColumnWidth(static_cast<int>(c), widths[c]);
 }
 
 void ShortlistWindow::FillRow(int at, const ShortlistRow& row) {
