@@ -82,6 +82,7 @@ Gbk LibrarySelect(const WorkbenchInputs& in, bool single, const Gbk& score, cons
              A("1 as you,a.wuhang as wuhang1,b.wuhang as wuhang2 from ming m join (") + a +
              A(") a on a.zi = m.a join (") + b + A(") b on b.zi = m.b where ") + A(in.male ? "m.nan = 1" : "m.nv = 1") +
              A(" and m.alike = 0 and m.ka not in (select xk from sound where zi = ") +
+             SqlQuoted(SurnameLast(in.surname)) + A(") and m.kb not in (select xk from sound where zi = ") +
              SqlQuoted(SurnameLast(in.surname)) + A(")");
   // Nor may the given name repeat a character of the surname (欧阳 + 晓阳).
   for (const Gbk& ch : CharactersOf(in.surname)) {

@@ -23,7 +23,7 @@ bool SoundsAlike(const std::string& a, const std::string& b) {
 bool BreaksSoundRules(const std::string& surname_last, const std::string& first, const std::string& second,
                       bool doubled) {
   if (!doubled && SoundsAlike(first, second)) return true;
-  return SoundsAlike(surname_last, first);
+  return SoundsAlike(surname_last, first) || SoundsAlike(surname_last, second);
 }
 
 }  // namespace mirevo

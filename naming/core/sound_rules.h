@@ -1,6 +1,6 @@
 // Sound rules of the name library's runs: which readings sound alike, so that a
-// given name whose two characters sound alike (琨坤, 铃琳, 云元) or whose first
-// character sounds like the surname (陈晨, 陈澄, 林琳) is left out.
+// given name whose two characters sound alike (琨坤, 铃琳, 云元) or one of whose
+// characters sounds like the surname (陈晨, 陈澄, 林琳, 陈宇辰) is left out.
 #pragma once
 
 #include <string>
@@ -18,8 +18,9 @@ std::string SoundKey(const std::string& reading);
 bool SoundsAlike(const std::string& a, const std::string& b);
 
 // Whether a two-character given name breaks the sound rules: its characters
-// sound alike, unless it doubles one character (乐乐), or its first character
-// sounds like the surname's last character. Readings as for SoundKey; the
+// sound alike, unless it doubles one character (乐乐), or either character sounds
+// like the surname's last character (陈晨宇, and 陈宇晨 too: readers hear the
+// surname again either way). Readings as for SoundKey; the
 // surname's reading is its reading as a surname. An unknown reading breaks nothing.
 bool BreaksSoundRules(const std::string& surname_last, const std::string& first, const std::string& second,
                       bool doubled);

@@ -44,9 +44,11 @@ TEST(SoundRules, PairsReadersTurnedDownBreakTheRules) {
       {"lin2", "lin2", "na4", false, true, "林琳娜"},
       {"zhou1", "zhou1", "ming2", false, true, "周洲明"},
       {"zhang1", "zhang1", "wei3", false, true, "张章伟"},
+      // Or the second does: strict readers turned down 陈思辰 陈宇晨 as they did 陈晨宇.
+      {"chen2", "yu3", "chen2", false, true, "陈雨晨"},
+      {"chen2", "si1", "chen2", false, true, "陈思辰"},
       // Names that stay.
       {"wang2", "le4", "le4", true, false, "乐乐"},
-      {"chen2", "yu3", "chen2", false, false, "陈雨晨: the surname's sound in second place"},
       {"wang2", "zi3", "han2", false, false, "梓涵"},
       {"li3", "jia1", "xin1", false, false, "佳欣"},
       {"wang2", "yu3", "", false, false, "an unknown reading"},

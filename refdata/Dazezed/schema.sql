@@ -61,6 +61,7 @@ CREATE TABLE ming (
   nan   INTEGER NOT NULL,           -- 1: a boy's name
   nv    INTEGER NOT NULL,           -- 1: a girl's name
   ka    TEXT NOT NULL,              -- sound key of the first character ('' when unknown)
+  kb    TEXT NOT NULL,              -- sound key of the second character ('' when unknown)
   alike INTEGER NOT NULL            -- 1: its two characters sound alike (and it doubles none)
 ) WITHOUT ROWID;
 CREATE INDEX ming_pair ON ming (a, b);

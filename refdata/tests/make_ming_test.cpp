@@ -62,10 +62,10 @@ TEST(MakeMing, ListsBecomeTheLibraryAndBadEntriesAreReportedAndLeftOut) {
 
   // 嘉乐 listed for both sexes in two lines; 玲琳 sounds alike; 乐乐 doubles 乐.
   EXPECT_EQ(Rows(Read(tmp / "ming.tsv")),
-            "乐乐\t乐\t乐\t0\t1\tle\t0\n"
-            "嘉乐\t嘉\t乐\t1\t1\tjia\t0\n"
-            "晨嘉\t晨\t嘉\t1\t1\tchen\t0\n"
-            "玲琳\t玲\t琳\t0\t1\tlin\t1\n");
+            "乐乐\t乐\t乐\t0\t1\tle\tle\t0\n"
+            "嘉乐\t嘉\t乐\t1\t1\tjia\tle\t0\n"
+            "晨嘉\t晨\t嘉\t1\t1\tchen\tjia\t0\n"
+            "玲琳\t玲\t琳\t0\t1\tlin\tlin\t1\n");
   // Surname keys: 乐 as a surname reads yue.
   EXPECT_NE(Read(tmp / "sound.tsv").find("乐\tyue\n"), std::string::npos);
   EXPECT_NE(Read(tmp / "sound.tsv").find("陈\tchen\n"), std::string::npos);

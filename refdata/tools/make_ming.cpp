@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
 
     std::ostringstream ming;
     ming << "# The name library: written by mirevo-make-ming from refdata/tools/names/*.txt.\n"
-            "ming\ta\tb\tnan\tnv\tka\talike\n";
+            "ming\ta\tb\tnan\tnv\tka\tkb\talike\n";
     int alike = 0;
     for (const auto& [name, e] : library) {
       const auto chars = Characters(name);
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
       const bool breaks = mirevo::BreaksSoundRules("", ra, rb, chars[0] == chars[1]);
       alike += breaks;
       ming << name << '\t' << chars[0] << '\t' << chars[1] << '\t' << e.male << '\t' << e.female << '\t'
-           << mirevo::SoundKey(ra) << '\t' << breaks << '\n';
+           << mirevo::SoundKey(ra) << '\t' << mirevo::SoundKey(rb) << '\t' << breaks << '\n';
     }
     std::ostringstream sound;
     sound << "# Sound keys of the characters read as surnames: written by mirevo-make-ming.\n"

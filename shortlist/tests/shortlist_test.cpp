@@ -108,7 +108,7 @@ class ShortlistRowTest : public ::testing::Test {
                                                      "INSERT INTO pinyin VALUES ('明','ming2','','');"
                                                      "INSERT INTO pinyin VALUES ('欧','ou1','','');"
                                                      "INSERT INTO pinyin VALUES ('阳','yang2','','');"
-                                                     "INSERT INTO ming VALUES ('家乐','家','乐',1,1,'jia',0);");
+                                                     "INSERT INTO ming VALUES ('家乐','家','乐',1,1,'jia','le',0);");
     testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql());
     SetDataFolder(tmp_.path());
   }
