@@ -92,6 +92,16 @@ def read_calibration(path):
     return by_sex
 
 
+def sound_key(reading):
+    """As the runs compare readings: no tone, -ng as -n, -uan after j q x y as -un."""
+    key = reading.rstrip("012345").lower()
+    if len(key) > 2 and key.endswith("ng"):
+        key = key[:-1]
+    if len(key) >= 4 and key[0] in "jqxy" and key.endswith("uan"):
+        key = key[:-3] + "un"
+    return key
+
+
 def load_clash_data():
     """Readings without tone (pinyin.tsv) and famous whole names (mingren.tsv)."""
     readings, famous = {}, set()
@@ -100,7 +110,7 @@ def load_clash_data():
             parts = line.rstrip("\n").split("\t")
             if len(parts) < 4 or line.startswith("#") or parts[0] == "zi":
                 continue
-            readings[parts[0]] = (parts[1].rstrip("012345"), (parts[3] or parts[1]).rstrip("012345"))
+            readings[parts[0]] = (sound_key(parts[1]), sound_key(parts[3] or parts[1]))
     with open(os.path.join(HERE, "..", "Dazezed", "mingren.tsv"), encoding="utf-8") as f:
         for line in f:
             line = line.strip()
@@ -110,13 +120,14 @@ def load_clash_data():
 
 
 def control_clashes(surname, given, data):
-    """A control that, with this surname, is no fair control: its first character
-    sounds like the surname's last, it repeats a surname character, or the whole
-    name is a famous person's (李立强 欧阳晓阳 林俊杰)."""
+    """A control that, with this surname, is no fair control, since a run never
+    offers such a name: one of its characters sounds like the surname's last, it
+    repeats a surname character, or the whole name is a famous person's (李立强
+    林若琳 欧阳晓阳 林俊杰)."""
     readings, famous = data
     last = readings.get(surname[-1], ("", ""))[1]
-    first = readings.get(given[0], ("", ""))[0]
-    return bool(last and first == last) or any(c in surname for c in given) or surname + given in famous
+    keys = [readings.get(c, ("", ""))[0] for c in given]
+    return bool(last and last in keys) or any(c in surname for c in given) or surname + given in famous
 
 
 def cmd_blind(args):
