@@ -197,8 +197,17 @@ ChartReport PrintChart(const ChartRequest& request, const CivilDate& today) {
   lines.push_back(ChartSeparatorLine());
   lines.push_back(GBK("袁天罡称骨算命："));
   try {
-    const Gbk year = Gbk::Number(b.lunar.year), month = Gbk::Number(b.lunar.month), day = Gbk::Number(b.lunar.day),
-              hour = Gbk::Number(b.hour);
+    // The bone weight weighs the moment the pillars were taken from: with true
+    // solar time its date and hour, with 晚子时 at 23:xx the next day's date.
+    LunarDate bone = b.lunar;
+    int bone_hour = b.hour;
+    if (c.options.longitude || c.options.zi_next_day) {
+      const DateValue local = EncodeDate(c.local_date) + (c.options.zi_next_day && c.local_hour == 23 ? 1 : 0);
+      if (const LunarDate l = GregorianToLunar(local); !l.IsNone()) bone = l;
+      bone_hour = c.local_hour;
+    }
+    const Gbk year = Gbk::Number(bone.year), month = Gbk::Number(bone.month), day = Gbk::Number(bone.day),
+              hour = Gbk::Number(bone_hour);
     for (int mode : {kBoneWeightTotal, kBoneWeightVerse, kBoneWeightCommentary})
       lines.push_back(BoneWeightLine(year, month, day, hour, mode));
   } catch (const DataFileError&) {

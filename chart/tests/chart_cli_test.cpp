@@ -93,6 +93,32 @@ TEST(ChartCli, TrueSolarTimeAndTheZiHourChoice) {
   EXPECT_EQ(late.lines()[3], "子时：23点至23点59分出生按次日起日柱");
   EXPECT_EQ(late.lines()[11], "八字：甲辰   丙寅   乙丑   丙子");
 
+  // The bone weight weighs the same moment as the pillars: by the sun, 00:40 in
+  // Urumqi on 1995-07-20 is 22:24 of the 19th (六月廿二, a 亥 hour), 4两; by the
+  // clock (六月廿三, a 子 hour) 4两9钱. With 晚子时, 23:30 weighs the next day.
+  auto bone = [](std::vector<std::string> extra) {
+    std::vector<std::string> args = {"chart", "--surname", "李", "--year",   "1995", "--month", "07",        "--day",
+                                     "20",    "--hour",    "0",  "--minute", "40",   "--today", "2024-06-01"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto r = RunCli(args);
+    for (const std::string& line : r.lines())
+      if (line.rfind("你的骨重为：", 0) == 0) return line;
+    return std::string("no bone weight: ") + r.err;
+  };
+  EXPECT_EQ(bone({}), "你的骨重为：4两9钱");
+  EXPECT_EQ(bone({"--longitude", "87.6"}), "你的骨重为：4两");
+  auto weight = [](const char* day, const char* hour, bool next) {
+    std::vector<std::string> args = {"chart", "--surname", "李", "--year",   "2009", "--month", "06",        "--day",
+                                     day,     "--hour",    hour, "--minute", "30",   "--today", "2024-06-01"};
+    if (next) args.push_back("--zi-next-day");
+    for (const std::string& line : RunCli(args).lines())
+      if (line.rfind("你的骨重为：", 0) == 0) return line;
+    return std::string();
+  };
+  ASSERT_FALSE(weight("15", "23", false).empty());
+  EXPECT_NE(weight("15", "23", true), weight("15", "23", false));
+  EXPECT_EQ(weight("15", "23", true), weight("16", "0", false));  // 五月廿四, a 子 hour
+
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--longitude", "abc"},
                                               {"--longitude", "200"},
                                               {"--longitude", "87.6x"},
