@@ -41,6 +41,42 @@ TEST_F(Lookups, StrokeCountTriesSimplifiedThenTraditional) {
   }
 }
 
+TEST_F(Lookups, ANamePartIsRefusedAtItsFirstCharacterWithoutStrokes) {
+  // The fixture dictionary has 张 and 國 (under ft) but not 龍; 发 holds 0.
+  struct Case {
+    const char* text;
+    const char* message;  // empty: accepted
+  } cases[] = {
+      {"张", ""},
+      {"國张", ""},
+      {"", ""},
+      {"abc", "“a”不是汉字，姓名请用汉字书写!"},
+      {"张a", "“a”不是汉字，姓名请用汉字书写!"},
+      {"张7", "“7”不是汉字，姓名请用汉字书写!"},
+      {"张 國", "“ ”不是汉字，姓名请用汉字书写!"},
+      {"张，", "“，”不是汉字，姓名请用汉字书写!"},           // GBK punctuation
+      {"Ａ张", "“Ａ”不是汉字，姓名请用汉字书写!"},           // a full-width letter
+      {"张\x1b[31m", "“\\x1B”不是汉字，姓名请用汉字书写!"},  // a control byte is shown by its code
+      {"张龍", "字典里没有“龍”的笔画数，无法用它起名或测名!"},
+      {"发", "字典里没有“发”的笔画数，无法用它起名或测名!"},
+  };
+  Connection c(RefDb::Dazezed);
+  Query q(c);
+  for (const auto& one : cases) {
+    const Gbk text = Gbk::FromUtf8(one.text);
+    EXPECT_EQ(NameCharactersMessage(text).ToUtf8(), one.message) << one.text;
+    EXPECT_EQ(NameCharactersMessage(text, [&](const Gbk& ch) { return StrokeCount(q, ch); }).ToUtf8(), one.message)
+        << one.text << " (window form)";
+  }
+}
+
+TEST_F(Lookups, HanCharactersAreToldFromSymbolsByTheirGbkArea) {
+  for (const char* han : {"张", "犇", "頔", "瑋", "丂", "齄", "兀"}) EXPECT_TRUE(IsGbkHan(Gbk::FromUtf8(han))) << han;
+  for (const char* other : {"a", "ab", "，", "Ａ", "①", "〇", "ぁ", "", "张张"})
+    EXPECT_FALSE(IsGbkHan(Gbk::FromUtf8(other))) << other;
+  EXPECT_FALSE(IsGbkHan(Gbk(std::string("\xAA\xA1"))));  // the user-defined area
+}
+
 TEST_F(Lookups, ARowWithZeroStrokesFallsThroughToTheTraditionalColumn) {
   testing::WriteDatabase(tmp_ / "Dazezed.dll", std::string(testing::kWordSchema) +
                                                    "INSERT INTO word VALUES (1,'后','後',0,'',1,1,1,'1',NULL);"
