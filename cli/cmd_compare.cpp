@@ -38,11 +38,15 @@ int Compare(const std::vector<std::string>& argv, Output& out) {
   std::vector<ShortlistRow> rows;
   std::vector<Candidate> seen;
   for (const std::string& text : args.positionals()) {
-    const std::optional<Candidate> name = SplitFullName(ToGbkArg(text), surname);
+    const Gbk typed = ToGbkArg(text);
+    if (const Gbk refused = FullNameCharactersMessage(typed); !refused.empty()) throw InputError(refused.ToUtf8());
+    const std::optional<Candidate> name = SplitFullName(typed, surname);
     if (!name) throw InputError("“" + text + "”不是二到四个汉字的姓名");
     if (std::find(seen.begin(), seen.end(), *name) != seen.end()) continue;  // listed once
     seen.push_back(*name);
-    rows.push_back(*maker.Row(*name, chart));
+    std::optional<ShortlistRow> row = maker.Row(*name, chart);
+    if (!row) throw InputError("“" + text + "”不是二到四个汉字的姓名");
+    rows.push_back(*std::move(row));
   }
   if (format == "json") {
     out.Line(ShortlistJson(rows, chart).Dump());

@@ -208,6 +208,12 @@ class AnalysisWindowTest : public QObject {
         {[&] { w.ComDate->setCurrentIndex(1), w.Sday->setEditText(QStringLiteral("初一")); },
          QStringLiteral("农历的出生年、月、日请填数字!")},
         {[&] { w.NameB->setText(QStringLiteral("😀")); }, QString()},  // GBK cannot hold it
+        // A character without a stroke count is named, never counted as 0.
+        {[&] { w.NameB->setText(QStringLiteral("abc")); }, QStringLiteral("“a”不是汉字，请输入汉字!")},
+        {[&] { w.NameA->setText(QStringLiteral("Wa")); }, QStringLiteral("“W”不是汉字，请输入汉字!")},
+        {[&] { w.NameB->setText(QStringLiteral("家1")); }, QStringLiteral("“1”不是汉字，请输入汉字!")},
+        {[&] { w.NameB->setText(QStringLiteral("龍")); },
+         QStringLiteral("字典里没有“龍”的笔画数，无法用它起名或测名!")},
     };
     for (Case& c : cases) {
       w.SetInputs(HandOver(QStringLiteral("家乐")));
@@ -291,8 +297,9 @@ class AnalysisWindowTest : public QObject {
   }
 
   void aForbiddenByteInTheNameProposesStarTxt() {
-    // 東 ends in byte 124 (|) in GBK; a slash is forbidden as it stands.
-    for (const QString& given : {QStringLiteral("東"), QStringLiteral("a/")}) {
+    // 東 and 瑋 end in byte 124 (|) in GBK. (A slash as it stands never reaches
+    // the save: a name with one is refused before it is analysed.)
+    for (const QString& given : {QStringLiteral("東"), QStringLiteral("瑋")}) {
       TFrmmain w;
       w.SetInputs(HandOver(given));
       w.RzButton1->click();

@@ -91,7 +91,7 @@ Gbk Quoted(const Gbk& character) {
 
 Gbk NameCharactersMessage(const Gbk& text, const std::function<int(const Gbk&)>& strokes) {
   for (const Gbk& c : CharactersOf(text)) {
-    if (!IsGbkHan(c)) return Quoted(c) + GBK("不是汉字，姓名请用汉字书写!");
+    if (!IsGbkHan(c)) return Quoted(c) + GBK("不是汉字，请输入汉字!");
     if (strokes(c) <= 0) return GBK("字典里没有") + Quoted(c) + GBK("的笔画数，无法用它起名或测名!");
   }
   return Gbk();

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "data/core/lookups.h"
 #include "data/core/name_source.h"
 #include "naming/ui/name_list_model.h"
 #include "widgets/byte_limited_edit.h"
@@ -264,6 +265,24 @@ void NamingWorkbench::Button1Click() {
   if (!fault.empty()) {
     ShowInformation(window_, ToQString(fault));
     c_.Progress->setText(QStringLiteral("取名中断：") + ToQString(fault));
+    return;
+  }
+  // A surname with a character that has no stroke count gives no plan: the
+  // character is named rather than a run that finds nothing.
+  try {
+    const Gbk refused = NameCharactersMessage(inputs->workbench.surname.Trimmed(),
+                                              [&](const Gbk& c) { return StrokeCount(db_.plan_query, c); });
+    if (!refused.empty()) {
+      ShowInformation(window_, refused);
+      c_.Xing->setFocus();
+      return;
+    }
+  } catch (const DataFileError& e) {
+    ShowInformation(window_, ToQString(std::string(e.what())));
+    c_.Progress->setText(QStringLiteral("取名中断：") + ToQString(std::string(e.what())));
+    return;
+  } catch (const std::exception& e) {
+    ShowErrorBox(window_, ToQString(std::string(e.what())));
     return;
   }
   if (running_) {

@@ -83,6 +83,15 @@ std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint
   return Checked(text.Left(2), text.From(3));
 }
 
+Gbk FullNameCharactersMessage(const Gbk& typed) {
+  Gbk text = typed;
+  if (const std::size_t paren = text.Pos(Gbk::Ascii("("))) text = text.Left(paren - 1);
+  text = text.Trimmed();
+  if (const std::size_t blank = text.Pos(Gbk::Ascii(" ")))
+    text = text.Left(blank - 1).Trimmed() + text.From(blank + 1).Trimmed();
+  return NameCharactersMessage(text);
+}
+
 ChartFit ChartFitOf(const BirthMoment& birth) {
   ChartFit fit;
   // The surname takes no part in the elements; the chart's check only wants one.
@@ -160,6 +169,9 @@ std::vector<Gbk> SoundHints(const std::vector<Gbk>& chars, const std::vector<std
 ShortlistMaker::ShortlistMaker() : connection_(RefDb::Dazezed), query_(connection_), pinyin_(query_) {}
 
 std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const ChartFit& chart) {
+  // A character without a stroke count would be scored as 0 strokes.
+  if (!NameCharactersMessage(name.FullName(), [&](const Gbk& c) { return StrokeCount(query_, c); }).empty())
+    return std::nullopt;
   std::optional<NameValues> values = ComputeNameValues(name.surname, name.given);
   if (!values) return std::nullopt;
   ShortlistRow row;

@@ -32,6 +32,13 @@ struct Candidate {
 // for four. std::nullopt for anything but two to four Chinese characters.
 std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint = Gbk());
 
+// The message that refuses a typed or listed full name for its first character
+// without a stroke count (王abc, 王，), whether SplitFullName takes the name or
+// not; the empty text when every character has one. The blank between surname
+// and given name and a listed name's "(95分)" are no part of the name.
+// DataFileError when Dazezed.dll cannot serve.
+Gbk FullNameCharactersMessage(const Gbk& typed);
+
 // What the shortlist knows of the birth chart of the workbench's birth data.
 struct ChartFit {
   bool known = false;  // false: the birth data give no chart; `message` says why
@@ -70,7 +77,8 @@ std::vector<Gbk> SoundHints(const std::vector<Gbk>& chars, const std::vector<std
 class ShortlistMaker {
  public:
   ShortlistMaker();
-  // std::nullopt when a part is empty.
+  // std::nullopt when a part is empty or holds a character without a stroke
+  // count (FullNameCharactersMessage says which).
   std::optional<ShortlistRow> Row(const Candidate& name, const ChartFit& chart);
   // Re-weighs a row against another chart.
   static void Refit(ShortlistRow& row, const ChartFit& chart);

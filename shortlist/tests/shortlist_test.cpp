@@ -131,10 +131,15 @@ TEST_F(ShortlistRowTest, ARowHasEveryColumn) {
   EXPECT_EQ(ShortlistColumns()[9].number(row), 84);
   EXPECT_EQ(ShortlistColumns()[11].number(row), 1);
 
-  // As a surname 乐 reads yuè; a character without a reading shows a question mark.
+  // As a surname 乐 reads yuè; a character without a reading (三 has none in this
+  // fixture) shows a question mark.
   EXPECT_EQ(maker.Row(Name("乐", "明"), Fit("水"))->pinyin, Gbk::FromUtf8("yuè míng"));
-  EXPECT_EQ(maker.Row(Name("王", "龘"), Fit("水"))->pinyin, Gbk::FromUtf8("wáng ?"));
+  EXPECT_EQ(maker.Row(Name("王", "三"), Fit("水"))->pinyin, Gbk::FromUtf8("wáng ?"));
   EXPECT_FALSE(maker.Row(Name("王", ""), Fit("水")).has_value());
+  // A character without a stroke count makes no row: it would count as 0.
+  EXPECT_FALSE(maker.Row(Name("王", "龘"), Fit("水")).has_value());
+  EXPECT_FALSE(maker.Row(Name("王", "a"), Fit("水")).has_value());
+  EXPECT_FALSE(maker.Row(Name("王", "，"), Fit("水")).has_value());
 }
 
 TEST_F(ShortlistRowTest, WithoutAChartTheMatchIsBlankAndRefitFillsIt) {
