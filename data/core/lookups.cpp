@@ -1,5 +1,7 @@
 #include "data/core/lookups.h"
 
+#include <algorithm>
+
 namespace mirevo {
 namespace {
 
@@ -99,6 +101,23 @@ Gbk NameCharactersMessage(const Gbk& text, const std::function<int(const Gbk&)>&
 
 Gbk NameCharactersMessage(const Gbk& text) {
   return NameCharactersMessage(text, [](const Gbk& c) { return StrokeCount(c); });
+}
+
+Gbk CharacterMeaning(const Gbk& character) {
+  const ResultSet r = RunOneShot(RefDb::Dazezed, ByColumn("select yi from ziyi where zi = ", character, " limit 1"));
+  return r.Text(0, 0).Trimmed();
+}
+
+std::vector<Gbk> MeaningLines(const Gbk& text) {
+  std::vector<Gbk> lines;
+  std::vector<Gbk> seen;
+  for (const Gbk& c : CharactersOf(text)) {
+    if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+    seen.push_back(c);
+    const Gbk meaning = CharacterMeaning(c);
+    if (!meaning.empty()) lines.push_back(c + GBK("：") + meaning);
+  }
+  return lines;
 }
 
 int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1, const Gbk& given2) {

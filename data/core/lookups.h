@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/gbk.h"
 #include "data/core/refdb.h"
@@ -42,6 +43,16 @@ Gbk NameCharactersMessage(const Gbk& text, const std::function<int(const Gbk&)>&
 // The same with the one-shot StrokeCount; DataFileError when Dazezed.dll cannot
 // serve.
 Gbk NameCharactersMessage(const Gbk& text);
+
+// The meaning (字义) of one character in table ziyi, a few words in this
+// project's own wording ("水大，广大"); the empty text when the table has no row
+// for it. DataFileError when Dazezed.dll or its table ziyi cannot serve: a
+// missing table is said, never shown as a blank.
+Gbk CharacterMeaning(const Gbk& character);
+// The meanings of the characters of a text (a given name), each as
+// 浩：水大，广大, in the text's order and each character once; a character
+// without a row is left out. DataFileError as above.
+std::vector<Gbk> MeaningLines(const Gbk& text);
 
 // Stored score of the stroke combination of a name's four character positions
 // (each one character or empty for a position the name lacks); 0 when the table

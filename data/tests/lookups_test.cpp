@@ -70,6 +70,24 @@ TEST_F(Lookups, ANamePartIsRefusedAtItsFirstCharacterWithoutStrokes) {
   }
 }
 
+TEST_F(Lookups, MeaningsOfTheCharactersOfAName) {
+  EXPECT_EQ(CharacterMeaning(GBK("伟")), GBK("伟大，壮美"));
+  EXPECT_EQ(CharacterMeaning(GBK("国")), GBK("国家"));  // trimmed
+  EXPECT_EQ(CharacterMeaning(GBK("张")), Gbk());        // no row: no meaning
+  EXPECT_EQ(CharacterMeaning(GBK("'")), Gbk());
+  // In the name's order, each character once, those without a row left out.
+  EXPECT_EQ(MeaningLines(GBK("国张伟国")), (std::vector<Gbk>{GBK("国：国家"), GBK("伟：伟大，壮美")}));
+  EXPECT_EQ(MeaningLines(GBK("张三")), std::vector<Gbk>{});
+  // Without the table the meanings are not there to show: said, never blank.
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::DictionaryFixtureSql() + "DROP TABLE ziyi;");
+  try {
+    MeaningLines(GBK("伟"));
+    ADD_FAILURE() << "no DataFileError";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("ziyi"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(Lookups, HanCharactersAreToldFromSymbolsByTheirGbkArea) {
   for (const char* han : {"张", "犇", "頔", "瑋", "丂", "齄", "兀"}) EXPECT_TRUE(IsGbkHan(Gbk::FromUtf8(han))) << han;
   for (const char* other : {"a", "ab", "，", "Ａ", "①", "〇", "ぁ", "", "张张"})

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -14,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include "data/core/lookups.h"
@@ -78,7 +80,7 @@ NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, N
       reading_(std::move(reading)),
       high_scores_(new NameListModel(this)) {
   c_.ListBox1->setModel(high_scores_);
-  high_scores_->SetToolTip([this](const Gbk& name) { return SourceTip(name); });
+  high_scores_->SetToolTip([this](const Gbk& name) { return NameTip(name); });
   c_.ListBox1->setUniformItemSizes(true);
   // A single-pass layout redoes every row on each insertion; in batches the
   // view lays out as it goes, and a long list grows cheaply.
@@ -91,6 +93,8 @@ NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, N
   c_.MemoSuccess->setContextMenuPolicy(Qt::CustomContextMenu);
   // The pane only ever grows by whole rows; an undo history would double it.
   c_.MemoSuccess->setUndoRedoEnabled(false);
+  // The names of the pane show the same tip as those of the high-score list.
+  c_.MemoSuccess->viewport()->installEventFilter(this);
 
   for (QObject* edit : {static_cast<QObject*>(c_.Xing), static_cast<QObject*>(c_.Gudingzi),
                         static_cast<QObject*>(c_.ZuidiFee), static_cast<QObject*>(c_.Sorcss)})
@@ -145,6 +149,22 @@ void NamingWorkbench::Shutdown() {
 }
 
 bool NamingWorkbench::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && watched == c_.MemoSuccess->viewport()) {
+    const auto* help = static_cast<const QHelpEvent*>(event);
+    const QString name = PaneNameAt(help->pos());
+    QString tip;
+    if (!name.isEmpty()) {
+      try {
+        tip = NameTip(ToGbk(name));
+      } catch (const GbkError&) {
+      }
+    }
+    if (tip.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), tip, c_.MemoSuccess->viewport());
+    return true;
+  }
   if (!shut_down_ && IsExit(event)) {
     if (watched == c_.Xing)
       XingExit();
@@ -451,14 +471,34 @@ void NamingWorkbench::ShowProgress(bool force) {
   c_.Progress->setText(text);
 }
 
-QString NamingWorkbench::SourceTip(const Gbk& name) const {
+QString NamingWorkbench::NameTip(const Gbk& name) const {
   const Gbk given = GivenNameOf(name, list_surname_);
+  QStringList lines;
+  try {
+    for (const Gbk& line : MeaningLines(given)) lines << ToQString(line);
+  } catch (const DbError& e) {
+    // Without the meanings the tip says why rather than leave them out.
+    lines << ToQString(std::string(e.what()));
+  }
   try {
     if (const std::optional<NameSource> source = NameSourceOf(given))
-      return ToQString(MarkNameInLine(source->line, given)) + QStringLiteral("\n——") +
-             ToQString(SourceCitation(*source));
+      lines << ToQString(MarkNameInLine(source->line, given)) + QStringLiteral("\n——") +
+                   ToQString(SourceCitation(*source));
   } catch (const DbError&) {
-    // A database without the sources shows no tooltip.
+    // A database without the sources shows no line.
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString NamingWorkbench::PaneNameAt(const QPoint& at) const {
+  // The pane's names each end with their score, 张伟明(95分).
+  const QTextCursor cursor = c_.MemoSuccess->cursorForPosition(at);
+  const QString line = cursor.block().text();
+  const int column = cursor.positionInBlock();
+  static const QRegularExpression name_pattern(QStringLiteral("[^\\s()]+\\([^)]*\\)"));
+  for (auto it = name_pattern.globalMatch(line); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (column >= m.capturedStart() && column <= m.capturedEnd()) return m.captured();
   }
   return {};
 }
@@ -502,19 +542,7 @@ void NamingWorkbench::ListBox1ContextMenu(const QPoint& at) {
 }
 
 void NamingWorkbench::MemoSuccessContextMenu(const QPoint& at) {
-  // The name under the cursor: the pane's names each end with their score, 张伟明(95分).
-  const QTextCursor cursor = c_.MemoSuccess->cursorForPosition(at);
-  const QString line = cursor.block().text();
-  const int column = cursor.positionInBlock();
-  static const QRegularExpression name_pattern(QStringLiteral("[^\\s()]+\\([^)]*\\)"));
-  QString name;
-  for (auto it = name_pattern.globalMatch(line); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    if (column >= m.capturedStart() && column <= m.capturedEnd()) {
-      name = m.captured();
-      break;
-    }
-  }
+  const QString name = PaneNameAt(at);
   std::unique_ptr<QMenu> menu(c_.MemoSuccess->createStandardContextMenu(at));
   QAction* add = nullptr;
   if (!name.isEmpty()) {

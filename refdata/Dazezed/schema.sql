@@ -50,3 +50,10 @@ CREATE TABLE pinyin (
   xs TEXT NOT NULL           -- its reading as a surname when that differs; else ''
 );
 CREATE INDEX pinyin_zi ON pinyin (zi);
+
+-- The meaning of each character (字义), in this project's own words: the usable
+-- characters and those of common given names.
+CREATE TABLE ziyi (
+  zi TEXT NOT NULL PRIMARY KEY,  -- the character
+  yi TEXT NOT NULL               -- a few words: 水大，广大
+) WITHOUT ROWID;

@@ -98,6 +98,27 @@ TEST_F(ReferenceData, EveryHanCharacterOfGbkHasAStrokeCountButOnlyTheUsableOnesA
   EXPECT_EQ(missing, "");
 }
 
+TEST_F(ReferenceData, EveryUsableCharacterHasAShortMeaning) {
+  ResultSet missing =
+      Run(RefDb::Dazezed, "select zi from word where Aflag is null and zi not in (select zi from ziyi)");
+  std::string without;
+  for (int i = 0; i < missing.RowCount(); ++i) without += missing.Text(i, 0).ToUtf8();
+  EXPECT_EQ(without, "");
+  ResultSet r = Run(RefDb::Dazezed, "select zi, yi, zi in (select zi from word) as known from ziyi");
+  EXPECT_GE(r.RowCount(), 478);
+  for (int i = 0; i < r.RowCount(); ++i) {
+    const Gbk yi = r.Text(i, "yi");
+    SCOPED_TRACE(r.Text(i, "zi").ToUtf8());
+    EXPECT_EQ(r.Text(i, "zi").size(), 2u);
+    EXPECT_EQ(r.Int(i, "known"), 1);
+    // A few words: the tooltip and the table cell stay short.
+    EXPECT_GE(yi.size(), 2u);
+    EXPECT_LE(yi.size(), 40u);
+    EXPECT_EQ(yi, yi.Trimmed());
+  }
+  EXPECT_EQ(CharacterMeaning(GBK("浩")), GBK("水大，广大"));
+}
+
 TEST_F(ReferenceData, EveryDictionaryRowIsComplete) {
   ResultSet r = Run(RefDb::Dazezed, "select id, zi, ft, bh, wuhang, px, nan, nv, xb, Aflag from word");
   ASSERT_GE(r.RowCount(), 6763);

@@ -198,6 +198,8 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
     row.given_elements.push_back(element);
   }
   row.hints = SoundHints(chars, row.readings, row.several, surname.size());
+  // What the given name's characters mean; a table that cannot serve is said.
+  row.meanings = MeaningLines(row.name.given);
   try {
     if (const std::optional<NameSource> source = NameSourceOf(row.name.given))
       row.source = SourceText(*source, row.name.given);
@@ -243,6 +245,8 @@ const std::vector<ShortlistColumn>& ShortlistColumns() {
        }},
       {GBK("音律提示"), [](const ShortlistRow& r) { return Joined(r.hints, GBK("；")); }, nullptr},
       {GBK("出处"), [](const ShortlistRow& r) { return r.source; }, nullptr},
+      // Last, so that the columns before it keep their places.
+      {GBK("字义"), [](const ShortlistRow& r) { return Joined(r.meanings, Gbk::Ascii(" ")); }, nullptr},
   };
   return columns;
 }
@@ -289,7 +293,8 @@ ReportLines ShortlistReport(const std::vector<ShortlistRow>& rows, const ChartFi
       if (text.empty() && columns[c].title == GBK("出处")) continue;
       const Gbk part = columns[c].title + GBK("：") + (text.empty() ? GBK("无") : text);
       const bool starts_line = columns[c].title == GBK("天格") || columns[c].title == GBK("综合评分") ||
-                               columns[c].title == GBK("音律提示") || columns[c].title == GBK("出处");
+                               columns[c].title == GBK("音律提示") || columns[c].title == GBK("出处") ||
+                               columns[c].title == GBK("字义");
       if (line.size() > indent.size() && (starts_line || line.size() + 2 + part.size() > kLineBytes)) {
         lines.push_back(line);
         line = indent;

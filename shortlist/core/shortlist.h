@@ -59,9 +59,10 @@ struct ShortlistRow {
   std::vector<Gbk> given_elements;  // element of each given-name character (empty when unknown)
   // How many given-name elements are recommended; -1 when no chart is known.
   int matches = -1;
-  Gbk match_text;          // 火√土×, empty without a chart
-  std::vector<Gbk> hints;  // sound hints
-  Gbk source;              // the classical line with the name marked and its citation; empty when none
+  Gbk match_text;             // 火√土×, empty without a chart
+  std::vector<Gbk> hints;     // sound hints
+  Gbk source;                 // the classical line with the name marked and its citation; empty when none
+  std::vector<Gbk> meanings;  // 字义 of the given name's characters, 浩：水大，广大 (MeaningLines)
 };
 
 // 火√土× for the given-name elements against the recommended ones; sets `matches`.

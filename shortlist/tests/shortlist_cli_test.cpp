@@ -17,10 +17,12 @@ TEST(CompareCli, TheTableWithAHeaderAndOneNameALine) {
   const auto lines = r.lines();
   ASSERT_EQ(lines.size(), 3u);  // the repeated name is listed once
   EXPECT_EQ(lines[0],
-            "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处");
+            "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处\t字义");
   EXPECT_EQ(lines[1].substr(0, lines[1].find('\t', lines[1].find('\t') + 1)), "张伟明\tzhāng wěi míng");
   EXPECT_EQ(lines[2].substr(0, lines[2].find('\t')), "欧阳明");
-  for (const auto& l : lines) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 13) << l;
+  for (const auto& l : lines) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 14) << l;
+  // The meanings of the given name's characters come last.
+  EXPECT_TRUE(lines[1].ends_with("\t伟：伟大，壮美 明：明亮，明白")) << lines[1];
 }
 
 TEST(CompareCli, JsonHasTheSameNamesAndTheChart) {

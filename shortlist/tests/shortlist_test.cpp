@@ -106,7 +106,9 @@ class ShortlistRowTest : public ::testing::Test {
                                                      "INSERT INTO pinyin VALUES ('王','wang2','wang2 wang4','');"
                                                      "INSERT INTO pinyin VALUES ('明','ming2','','');"
                                                      "INSERT INTO pinyin VALUES ('欧','ou1','','');"
-                                                     "INSERT INTO pinyin VALUES ('阳','yang2','','');");
+                                                     "INSERT INTO pinyin VALUES ('阳','yang2','','');"
+                                                     "INSERT INTO ziyi VALUES ('家','家庭，家');"
+                                                     "INSERT INTO ziyi VALUES ('乐','快乐；音乐');");
     testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql());
     SetDataFolder(tmp_.path());
   }
@@ -126,7 +128,8 @@ TEST_F(ShortlistRowTest, ARowHasEveryColumn) {
   std::vector<std::string> cells;
   for (const ShortlistColumn& c : ShortlistColumns()) cells.push_back(c.text(row).ToUtf8());
   EXPECT_EQ(cells, (std::vector<std::string>{"李家乐", "lǐ jiā lè", "7 10 5", "8", "17", "15", "22", "6", "金金土",
-                                             "84", "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)", ""}));
+                                             "84", "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)", "",
+                                             "家：家庭，家 乐：快乐；音乐"}));
   EXPECT_EQ(row.matches, 1);
   EXPECT_EQ(ShortlistColumns()[9].number(row), 84);
   EXPECT_EQ(ShortlistColumns()[11].number(row), 1);
@@ -154,6 +157,17 @@ TEST_F(ShortlistRowTest, WithoutAChartTheMatchIsBlankAndRefitFillsIt) {
   EXPECT_EQ(row.match_text, GBK("水√"));
 }
 
+TEST_F(ShortlistRowTest, WithoutTheMeaningTableNoRowIsMade) {
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::AnalysisDictionarySql() + "DROP TABLE ziyi;");
+  ShortlistMaker maker;
+  try {
+    maker.Row(Name("李", "家乐"), Fit("水"));
+    ADD_FAILURE() << "no DataFileError";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("ziyi"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(ShortlistRowTest, TableAndReportLines) {
   ShortlistMaker maker;
   const std::vector<ShortlistRow> rows = {*maker.Row(Name("王", "明"), Fit("水")),
@@ -161,8 +175,8 @@ TEST_F(ShortlistRowTest, TableAndReportLines) {
   const ReportLines table = ShortlistTable(rows);
   ASSERT_EQ(table.size(), 3u);
   EXPECT_EQ(table[0].ToUtf8(),
-            "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处");
-  EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)\t");
+            "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处\t字义");
+  EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)\t\t");
   EXPECT_TRUE(table[2].StartsWith(GBK("李家乐\t")));
 
   ChartFit fit = Fit("水");
@@ -179,9 +193,11 @@ TEST_F(ShortlistRowTest, TableAndReportLines) {
   EXPECT_EQ(report[6].ToUtf8(), "    天格：5  人格：12  地格：9  总格：12  外格：2  三才：土木水");
   EXPECT_EQ(report[7].ToUtf8(), "    综合评分：77  名字五行：水  喜用神：水√");
   EXPECT_EQ(report[8].ToUtf8(), "    音律提示：声调相同(都是二声)");
-  EXPECT_TRUE(report[9].StartsWith(GBK("    【总评及建议】")));
-  EXPECT_EQ(report[10], Gbk());
-  EXPECT_EQ(report[11], GBK("2. 李家乐"));
+  EXPECT_EQ(report[9].ToUtf8(), "    字义：无");
+  EXPECT_TRUE(report[10].StartsWith(GBK("    【总评及建议】")));
+  EXPECT_EQ(report[11], Gbk());
+  EXPECT_EQ(report[12], GBK("2. 李家乐"));
+  EXPECT_NE(std::find(report.begin(), report.end(), GBK("    字义：家：家庭，家 乐：快乐；音乐")), report.end());
 
   const ReportLines unknown = ShortlistReport({}, ChartFit{false, GBK("出生日期有误"), {}, Gbk()});
   EXPECT_EQ(unknown, (ReportLines{GBK("候选名单（共0个名字）"), GBK("喜用神：未知（出生日期有误）")}));
