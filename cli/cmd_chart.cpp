@@ -4,6 +4,7 @@
 #include "chart/core/chart_report.h"
 #include "cli/chart_options.h"
 #include "cli/cli.h"
+#include "data/core/lookups.h"
 #include "data/core/refdb.h"
 #include "readings/core/element_lookup.h"
 #include "readings/core/note.h"
@@ -70,7 +71,12 @@ int Element(const std::vector<std::string>& argv, Output& out) {
   if (args.positionals().size() != 1) throw UsageError("give one text");
   Connection connection(RefDb::Dazezed);
   Query query(connection);
-  const std::optional<Gbk> result = ElementLookupResult(ToGbkArg(args.positionals().front()), query);
+  const Gbk text = ToGbkArg(args.positionals().front());
+  // Only characters with a stroke count have an element: anything else is named,
+  // not skipped.
+  const Gbk refused = NameCharactersMessage(text.Trimmed(), [&](const Gbk& c) { return StrokeCount(query, c); });
+  if (!refused.empty()) throw InputError(refused.ToUtf8());
+  const std::optional<Gbk> result = ElementLookupResult(text, query);
   if (!result) throw InputError("没有要查五行的字");
   out.Line(*result);
   return 0;

@@ -46,10 +46,14 @@ int Compare(const std::vector<std::string>& argv, Output& out) {
   // check stays as quick for the ten-thousandth name as for the first.
   std::set<std::pair<std::string, std::string>> seen;
   for (const std::string& text : args.positionals()) {
-    const std::optional<Candidate> name = SplitFullName(ToGbkArg(text), surname);
+    const Gbk typed = ToGbkArg(text);
+    if (const Gbk refused = FullNameCharactersMessage(typed); !refused.empty()) throw InputError(refused.ToUtf8());
+    const std::optional<Candidate> name = SplitFullName(typed, surname);
     if (!name) throw InputError(Quoted(text) + "不是二到四个汉字的姓名");
-    if (!seen.emplace(name->surname.bytes(), name->given.bytes()).second) continue;
-    rows.push_back(*maker.Row(*name, chart));
+    if (!seen.emplace(name->surname.bytes(), name->given.bytes()).second) continue;  // listed once
+    std::optional<ShortlistRow> row = maker.Row(*name, chart);
+    if (!row) throw InputError(Quoted(text) + "不是二到四个汉字的姓名");
+    rows.push_back(*std::move(row));
   }
   if (format == "json") {
     out.Line(ShortlistJson(rows, chart).Dump());

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/cli.h"
+#include "data/core/lookups.h"
 #include "data/core/naming_db.h"
 #include "naming/core/candidate_display.h"
 #include "naming/core/candidate_query.h"
@@ -21,6 +22,7 @@ WorkbenchInputs ReadInputs(const Args& args) {
   if (!surname) throw UsageError("--surname is required");
   in.surname = NamePartArg(*surname, "姓氏");
   if (in.surname.empty()) throw InputError("姓不能为空!");
+  if (const Gbk refused = NameCharactersMessage(in.surname); !refused.empty()) throw InputError(refused.ToUtf8());
   in.single_given = args.Flag("single");
 
   if (const auto fixed = args.Value("fixed")) {

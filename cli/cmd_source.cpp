@@ -1,5 +1,6 @@
 // source [--surname S] NAME...: the classical line behind each given name.
 #include "cli/cli.h"
+#include "data/core/lookups.h"
 #include "data/core/name_source.h"
 #include "data/core/refdb.h"
 
@@ -30,8 +31,14 @@ int Source(const std::vector<std::string>& argv, Output& out) {
     surname = ToGbkArg(*s).Trimmed();
     if (surname->empty()) throw InputError("姓不能为空!");
   }
+  if (surname)
+    if (const Gbk refused = NameCharactersMessage(*surname); !refused.empty()) throw InputError(refused.ToUtf8());
   std::vector<Gbk> given;
-  for (const std::string& name : args.positionals()) given.push_back(GivenOf(ToGbkArg(name).Trimmed(), surname));
+  for (const std::string& name : args.positionals()) {
+    given.push_back(GivenOf(ToGbkArg(name).Trimmed(), surname));
+    if (given.back().empty()) throw InputError("名不能为空!");
+    if (const Gbk refused = NameCharactersMessage(given.back()); !refused.empty()) throw InputError(refused.ToUtf8());
+  }
   const std::vector<std::optional<NameSource>> sources = NameSourcesOf(given);
   const Gbk tab = Gbk::Ascii("\t");
   for (std::size_t i = 0; i < given.size(); ++i) {

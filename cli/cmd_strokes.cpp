@@ -43,9 +43,11 @@ int Strokes(const std::vector<std::string>& argv, Output& out) {
           throw;
         } catch (const DbError&) {
         }
-        it =
-            known.emplace(ch.bytes(), ch + Gbk::Ascii("\t") + Gbk::Number(StrokeCount(ch)) + Gbk::Ascii("\t") + element)
-                .first;
+        // A character without a count (a letter, a digit, a blank, punctuation)
+        // says so: 0 would read as a count.
+        const int strokes = StrokeCount(ch);
+        const Gbk count = strokes > 0 ? Gbk::Number(strokes) : GBK("无");
+        it = known.emplace(ch.bytes(), ch + Gbk::Ascii("\t") + count + Gbk::Ascii("\t") + element).first;
       }
       out.Line(it->second);
     }

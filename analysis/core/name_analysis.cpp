@@ -1,11 +1,19 @@
 #include "analysis/core/name_analysis.h"
 
 #include "analysis/core/name_report.h"
+#include "data/core/lookups.h"
 
 namespace mirevo {
 
 AnalysisOutcome AnalyseName(const AnalysisRequest& request, const CivilDate& today) {
   AnalysisOutcome outcome;
+  // A name with a character that has no stroke count would be scored on 0
+  // strokes: it is refused, once both parts are there to be checked.
+  const Gbk surname = request.surname.Trimmed(), given = request.given.Trimmed();
+  if (!surname.empty() && !given.empty()) {
+    outcome.message = NameCharactersMessage(surname + given);
+    if (!outcome.message.empty()) return outcome;
+  }
   HeaderOutcome checked = MakeBirthHeader(request, today);
   if (!checked.header) {
     outcome.message = checked.message;

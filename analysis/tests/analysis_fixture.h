@@ -2,7 +2,8 @@
 //
 // Dictionary: 李 7, 家 10, 乐 5 (the worked example 李家乐: 天格 8, 人格 17, 地格 15,
 // 总格 22, 外格 6, 金金土), 王 4, 明 8, 欧 15 and 阳 17 (both found by their
-// traditional forms too), 司 5, 马 10. Table zh stores 77 for 王明 (4, 0, 8, 0).
+// traditional forms too), 司 5, 马 10; and, not usable, 张 11, 三 3, 東 8 and 瑋 14 (both
+// end in the byte of "|" in GBK). Table zh stores 77 for 王明 (4, 0, 8, 0).
 // Texts: sancai grades 金金土 3, 火土金 1, 水火金 7; a sancai2009 reading of 金金土
 // with blanks around each text; table 81 rows for 6, 8, 15, 17 and 22 (not 9).
 // Each database is written in one transaction, so that a fixture costs one sync.
@@ -34,6 +35,10 @@ inline std::string AnalysisDictionarySql() {
          "INSERT INTO word VALUES (7,'阳','陽',17,'土',7,1,0,'男',NULL);"
          "INSERT INTO word VALUES (8,'司','司',5,'金',8,0,0,'0','1');"
          "INSERT INTO word VALUES (9,'马','馬',10,'水',9,1,0,'男',NULL);"
+         "INSERT INTO word VALUES (10,'张','張',11,'火',10,0,0,'0','1');"
+         "INSERT INTO word VALUES (11,'三','三',3,'金',11,0,0,'0','1');"
+         "INSERT INTO word VALUES (12,'東','東',8,'木',12,0,0,'0','1');"
+         "INSERT INTO word VALUES (13,'瑋','瑋',14,'金',13,0,0,'0','1');"
          "INSERT INTO zh VALUES (11,4,0,8,0,77,1);"
          "COMMIT;";
 }

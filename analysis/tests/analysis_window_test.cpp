@@ -208,6 +208,12 @@ class AnalysisWindowTest : public QObject {
         {[&] { w.ComDate->setCurrentIndex(1), w.Sday->setEditText(QStringLiteral("初一")); },
          QStringLiteral("农历的出生年、月、日请填数字!")},
         {[&] { w.NameB->setText(QStringLiteral("😀")); }, QString()},  // GBK cannot hold it
+        // A character without a stroke count is named, never counted as 0.
+        {[&] { w.NameB->setText(QStringLiteral("abc")); }, QStringLiteral("“a”不是汉字，请输入汉字!")},
+        {[&] { w.NameA->setText(QStringLiteral("Wa")); }, QStringLiteral("“W”不是汉字，请输入汉字!")},
+        {[&] { w.NameB->setText(QStringLiteral("家1")); }, QStringLiteral("“1”不是汉字，请输入汉字!")},
+        {[&] { w.NameB->setText(QStringLiteral("龍")); },
+         QStringLiteral("字典里没有“龍”的笔画数，无法用它起名或测名!")},
     };
     for (Case& c : cases) {
       w.SetInputs(HandOver(QStringLiteral("家乐")));
@@ -330,11 +336,9 @@ class AnalysisWindowTest : public QObject {
 
   void theProposedNameIsTestedCharacterByCharacter() {
     // 瑋 and 東 end in byte 124 (|) in GBK but are characters: the name is
-    // proposed whole. A slash of its own is forbidden: the name field starts
-    // empty under *.txt.
-    const struct {
-      QString given, proposed;
-    } cases[] = {{QStringLiteral("瑋東"), QStringLiteral("李瑋東")}, {QStringLiteral("a/"), QStringLiteral("*.txt")}};
+    // proposed whole. (A slash never reaches the save: a name with one is refused
+    // before it is analysed; the rule for such names is a test of the core.)
+    const struct { QString given, proposed; } cases[] = {{QStringLiteral("瑋東"), QStringLiteral("李瑋東")}};
     for (const auto& c : cases) {
       TFrmmain w;
       w.SetInputs(HandOver(c.given));

@@ -152,9 +152,18 @@ TEST(ChartCli, WithoutItsDatabasesThereIsNoChart) {
 TEST(ChartCli, ElementLookup) {
   testing::TempFolder tmp;
   testing::WriteDatabase(tmp / "Dazezed.dll", testing::DictionaryFixtureSql());
-  auto r = RunCli({"--data", tmp.path().string(), "element", "张三龍伟"});
+  auto r = RunCli({"--data", tmp.path().string(), "element", "张三伟"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "火金土\n");
+  // A character without a stroke count is named, never skipped.
+  for (const auto& [text, message] : {std::pair<const char*, const char*>{"张三龍伟", "字典里没有“龍”的笔画数"},
+                                      {"张a伟", "“a”不是汉字"},
+                                      {"ab", "“a”不是汉字"}}) {
+    r = RunCli({"--data", tmp.path().string(), "element", text});
+    EXPECT_EQ(r.exit_code, 1) << text;
+    EXPECT_EQ(r.out, "") << text;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  }
   EXPECT_EQ(RunCli({"--data", tmp.path().string(), "element", "  "}).out, "");
   EXPECT_EQ(RunCli({"--data", tmp.path().string(), "element"}).exit_code, 2);
 }

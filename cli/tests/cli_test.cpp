@@ -20,7 +20,8 @@ class Cli : public ::testing::Test {
 TEST_F(Cli, StrokesPrintsOneLinePerCharacter) {
   auto r = RunCli({"--data", data(), "strokes", "张三", "龍"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.lines(), (std::vector<std::string>{"张\t11\t火", "三\t3\t金", "龍\t0\t"}));
+  // A character without a count says so rather than show 0.
+  EXPECT_EQ(r.lines(), (std::vector<std::string>{"张\t11\t火", "三\t3\t金", "龍\t无\t"}));
 }
 
 TEST_F(Cli, GbkOutput) {
@@ -63,6 +64,39 @@ TEST(CliRealData, CommonSurnamesHaveTheirStrokeCounts) {
   ASSERT_EQ(lines.size(), 5u);
   const char* expected[] = {"张\t11\t", "王\t4\t", "李\t7\t", "陈\t16\t", "刘\t15\t"};
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(lines[i].starts_with(expected[i])) << lines[i];
+}
+
+// Every command that reads a name refuses one with a character that has no
+// stroke count, naming it, before it prints anything; characters outside GB2312
+// have their counts.
+TEST(CliRealData, NamesWithCharactersWithoutStrokesAreRefused) {
+  using A = std::vector<std::string>;
+  const std::pair<A, std::string> refused[] = {
+      {{"element", "ab"}, "“a”不是汉字，请输入汉字!"},
+      {{"element", "张a伟"}, "“a”不是汉字，请输入汉字!"},
+      {{"generate", "--surname", "ab"}, "“a”不是汉字，请输入汉字!"},
+      {{"generate", "--surname", "Wang"}, "“W”不是汉字，请输入汉字!"},
+      {{"plans", "--surname", "王1"}, "“1”不是汉字，请输入汉字!"},
+      {{"analyse", "--surname", "王", "--given", "abc"}, "“a”不是汉字，请输入汉字!"},
+      {{"analyse", "--surname", "W", "--given", "明"}, "“W”不是汉字，请输入汉字!"},
+      {{"source", ""}, "名不能为空!"},
+      {{"source", "伟a"}, "“a”不是汉字，请输入汉字!"},
+      {{"source", "--surname", "张", "张伟，"}, "“，”不是汉字，请输入汉字!"},
+      {{"compare", "王abc"}, "“a”不是汉字，请输入汉字!"},
+      {{"compare", "张伟明", "王 ，"}, "“，”不是汉字，请输入汉字!"},
+  };
+  for (const auto& [args, message] : refused) {
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.exit_code, 1) << args[1];
+    EXPECT_EQ(r.out, "") << args[1];
+    EXPECT_EQ(r.err, "mirevo-cli: " + message + "\n") << args[1];
+  }
+  auto strokes = RunCli({"strokes", "犇弢骉頔", "a1"});
+  EXPECT_EQ(strokes.lines(),
+            (std::vector<std::string>{"犇\t12\t水", "弢\t8\t火", "骉\t30\t水", "頔\t14\t火", "a\t无\t", "1\t无\t"}));
+  auto analysed = RunCli({"analyse", "--surname", "王", "--given", "犇"});
+  EXPECT_EQ(analysed.exit_code, 0) << analysed.err;
+  EXPECT_NE(analysed.out.find("【人格16的解析】"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/core/lookups.h"
 
+#include <algorithm>
+
 namespace mirevo {
 namespace {
 
@@ -55,6 +57,67 @@ Gbk CharacterElement(Query& plan_query, const Gbk& character) {
   if (element.empty()) element = read(ByColumn("select wuhang from word where ft = ", character, " "));
   plan_query.Close();
   return element;
+}
+
+bool IsGbkHan(const Gbk& character) {
+  if (character.size() != 2) return false;
+  const auto lead = static_cast<unsigned char>(character.bytes()[0]);
+  const auto trail = static_cast<unsigned char>(character.bytes()[1]);
+  if (trail < 0x40 || trail == 0x7F || trail > 0xFE) return false;
+  if (lead >= 0x81 && lead <= 0xA0) return true;                   // GBK/3
+  if (lead >= 0xAA && lead <= 0xFE && trail <= 0xA0) return true;  // GBK/4
+  return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1;            // GB2312
+}
+
+namespace {
+
+// The character as the message quotes it: a control byte as its code, so that
+// nothing the user typed can steer a terminal.
+Gbk Quoted(const Gbk& character) {
+  std::string shown;
+  for (char c : character.bytes()) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      static const char kHex[] = "0123456789ABCDEF";
+      shown += "\\x";
+      shown += kHex[b >> 4];
+      shown += kHex[b & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return GBK("“") + Gbk(shown) + GBK("”");
+}
+
+}  // namespace
+
+Gbk NameCharactersMessage(const Gbk& text, const std::function<int(const Gbk&)>& strokes) {
+  for (const Gbk& c : CharactersOf(text)) {
+    if (!IsGbkHan(c)) return Quoted(c) + GBK("不是汉字，请输入汉字!");
+    if (strokes(c) <= 0) return GBK("字典里没有") + Quoted(c) + GBK("的笔画数，无法用它起名或测名!");
+  }
+  return Gbk();
+}
+
+Gbk NameCharactersMessage(const Gbk& text) {
+  return NameCharactersMessage(text, [](const Gbk& c) { return StrokeCount(c); });
+}
+
+Gbk CharacterMeaning(const Gbk& character) {
+  const ResultSet r = RunOneShot(RefDb::Dazezed, ByColumn("select yi from ziyi where zi = ", character, " limit 1"));
+  return r.Text(0, 0).Trimmed();
+}
+
+std::vector<Gbk> MeaningLines(const Gbk& text) {
+  std::vector<Gbk> lines;
+  std::vector<Gbk> seen;
+  for (const Gbk& c : CharactersOf(text)) {
+    if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+    seen.push_back(c);
+    const Gbk meaning = CharacterMeaning(c);
+    if (!meaning.empty()) lines.push_back(c + GBK("：") + meaning);
+  }
+  return lines;
 }
 
 int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1, const Gbk& given2) {

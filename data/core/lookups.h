@@ -2,7 +2,9 @@
 // scores (table zh) of Dazezed.dll.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/gbk.h"
 #include "data/core/refdb.h"
@@ -23,6 +25,34 @@ int StrokeCount(const Gbk& character);
 // traditional; empty when the dictionary gives none. Runs on the given query; a
 // database error reaches the caller as DbError.
 Gbk CharacterElement(Query& plan_query, const Gbk& character);
+
+// Whether a character (2 bytes) lies in the Han areas of GBK (GB2312's B0A1–F7FE
+// and GBK's 8140–A0FE and AA40–FEA0); ASCII, punctuation, letters and the
+// user-defined areas do not.
+bool IsGbkHan(const Gbk& character);
+
+// The check of a name part (a surname, a given name, a full name, the characters
+// of a lookup) before anything is counted: the message that refuses it, naming
+// its first character without a stroke count, or the empty text when every
+// character has one. A character that is no Han character (a Latin letter, a
+// digit, a blank, punctuation) is refused as such; a Han character the dictionary
+// gives no count is refused as one without strokes. `strokes` answers the count
+// of one character; the text is expected trimmed and not empty (an empty text
+// passes: the callers say "姓不能为空!" and the like themselves).
+Gbk NameCharactersMessage(const Gbk& text, const std::function<int(const Gbk&)>& strokes);
+// The same with the one-shot StrokeCount; DataFileError when Dazezed.dll cannot
+// serve.
+Gbk NameCharactersMessage(const Gbk& text);
+
+// The meaning (字义) of one character in table ziyi, a few words in this
+// project's own wording ("水大，广大"); the empty text when the table has no row
+// for it. DataFileError when Dazezed.dll or its table ziyi cannot serve: a
+// missing table is said, never shown as a blank.
+Gbk CharacterMeaning(const Gbk& character);
+// The meanings of the characters of a text (a given name), each as
+// 浩：水大，广大, in the text's order and each character once; a character
+// without a row is left out. DataFileError as above.
+std::vector<Gbk> MeaningLines(const Gbk& text);
 
 // Stored score of the stroke combination of a name's four character positions
 // (each one character or empty for a position the name lacks); 0 when the table

@@ -181,12 +181,13 @@ TEST(DataFaults, CompareSaysWhatItCannotRead) {
 }
 
 // A row that is not there keeps its convention: a character the dictionary lacks
-// has 0 strokes and no element, and the run succeeds.
+// has no stroke count ("无", never a 0 that reads as a count) and no element,
+// and the lookup succeeds.
 TEST(DataFaults, AMissingRowIsNoFault) {
   const testing::CliResult r = RunCli({"strokes", "张a"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(r.lines().size(), 2u);
-  EXPECT_EQ(r.lines()[1], "a\t0\t");
+  EXPECT_EQ(r.lines()[1], "a\t无\t");
 }
 
 }  // namespace

@@ -29,11 +29,12 @@ inline ElementSet Elements(const char* utf8) {
 inline const char* kWordSchema =
     "CREATE TABLE word (id INTEGER, zi TEXT, ft TEXT, bh INTEGER, wuhang TEXT, px INTEGER, nan INTEGER,"
     " nv INTEGER, xb TEXT, Aflag TEXT);"
-    "CREATE TABLE zh (lx INTEGER, bh11 INTEGER, bh12 INTEGER, bh21 INTEGER, bh22 INTEGER, zf INTEGER, jxjx INTEGER);";
+    "CREATE TABLE zh (lx INTEGER, bh11 INTEGER, bh12 INTEGER, bh21 INTEGER, bh22 INTEGER, zf INTEGER, jxjx INTEGER);"
+    "CREATE TABLE ziyi (zi TEXT, yi TEXT);";
 
 // 张 11 火; 发 stored only under its traditional form 發 12 水 (zi holds 发 with 0
 // strokes and no element, so both lookups fall through to ft); 三 3 金; 伟 11 土;
-// 國 only as a traditional form of 国.
+// 國 only as a traditional form of 国. Meanings (字义) of 伟 and 国 only.
 inline std::string DictionaryFixtureSql() {
   return std::string(kWordSchema) +
          "INSERT INTO word VALUES (1,'张','張',11,'火',10,1,1,'1',NULL);"
@@ -46,7 +47,9 @@ inline std::string DictionaryFixtureSql() {
          "INSERT INTO word VALUES (8,'阳','陽',17,'土',80,1,0,'男',NULL);"
          "INSERT INTO zh VALUES (12,11,0,3,0,77,1);"
          "INSERT INTO zh VALUES (12,11,0,11,3,88,2);"
-         "INSERT INTO zh VALUES (22,15,17,11,0,66,3);";
+         "INSERT INTO zh VALUES (22,15,17,11,0,66,3);"
+         "INSERT INTO ziyi VALUES ('伟','伟大，壮美');"
+         "INSERT INTO ziyi VALUES ('国',' 国家 ');";
 }
 
 }  // namespace mirevo::testing

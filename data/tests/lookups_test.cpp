@@ -41,6 +41,60 @@ TEST_F(Lookups, StrokeCountTriesSimplifiedThenTraditional) {
   }
 }
 
+TEST_F(Lookups, ANamePartIsRefusedAtItsFirstCharacterWithoutStrokes) {
+  // The fixture dictionary has 张 and 國 (under ft) but not 龍; 发 holds 0.
+  struct Case {
+    const char* text;
+    const char* message;  // empty: accepted
+  } cases[] = {
+      {"张", ""},
+      {"國张", ""},
+      {"", ""},
+      {"abc", "“a”不是汉字，请输入汉字!"},
+      {"张a", "“a”不是汉字，请输入汉字!"},
+      {"张7", "“7”不是汉字，请输入汉字!"},
+      {"张 國", "“ ”不是汉字，请输入汉字!"},
+      {"张，", "“，”不是汉字，请输入汉字!"},           // GBK punctuation
+      {"Ａ张", "“Ａ”不是汉字，请输入汉字!"},           // a full-width letter
+      {"张\x1b[31m", "“\\x1B”不是汉字，请输入汉字!"},  // a control byte is shown by its code
+      {"张龍", "字典里没有“龍”的笔画数，无法用它起名或测名!"},
+      {"发", "字典里没有“发”的笔画数，无法用它起名或测名!"},
+  };
+  Connection c(RefDb::Dazezed);
+  Query q(c);
+  for (const auto& one : cases) {
+    const Gbk text = Gbk::FromUtf8(one.text);
+    EXPECT_EQ(NameCharactersMessage(text).ToUtf8(), one.message) << one.text;
+    EXPECT_EQ(NameCharactersMessage(text, [&](const Gbk& ch) { return StrokeCount(q, ch); }).ToUtf8(), one.message)
+        << one.text << " (window form)";
+  }
+}
+
+TEST_F(Lookups, MeaningsOfTheCharactersOfAName) {
+  EXPECT_EQ(CharacterMeaning(GBK("伟")), GBK("伟大，壮美"));
+  EXPECT_EQ(CharacterMeaning(GBK("国")), GBK("国家"));  // trimmed
+  EXPECT_EQ(CharacterMeaning(GBK("张")), Gbk());        // no row: no meaning
+  EXPECT_EQ(CharacterMeaning(GBK("'")), Gbk());
+  // In the name's order, each character once, those without a row left out.
+  EXPECT_EQ(MeaningLines(GBK("国张伟国")), (std::vector<Gbk>{GBK("国：国家"), GBK("伟：伟大，壮美")}));
+  EXPECT_EQ(MeaningLines(GBK("张三")), std::vector<Gbk>{});
+  // Without the table the meanings are not there to show: said, never blank.
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::DictionaryFixtureSql() + "DROP TABLE ziyi;");
+  try {
+    MeaningLines(GBK("伟"));
+    ADD_FAILURE() << "no DataFileError";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("ziyi"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(Lookups, HanCharactersAreToldFromSymbolsByTheirGbkArea) {
+  for (const char* han : {"张", "犇", "頔", "瑋", "丂", "齄", "兀"}) EXPECT_TRUE(IsGbkHan(Gbk::FromUtf8(han))) << han;
+  for (const char* other : {"a", "ab", "，", "Ａ", "①", "〇", "ぁ", "", "张张"})
+    EXPECT_FALSE(IsGbkHan(Gbk::FromUtf8(other))) << other;
+  EXPECT_FALSE(IsGbkHan(Gbk(std::string("\xAA\xA1"))));  // the user-defined area
+}
+
 TEST_F(Lookups, ARowWithZeroStrokesFallsThroughToTheTraditionalColumn) {
   testing::WriteDatabase(tmp_ / "Dazezed.dll", std::string(testing::kWordSchema) +
                                                    "INSERT INTO word VALUES (1,'后','後',0,'',1,1,1,'1',NULL);"

@@ -34,8 +34,6 @@ TEST_F(NamingCli, PlansFollowTheWorkbenchOptions) {
       {{"--surname", "张", "--fixed", "明", "--position", "3"}, {"电脑全自动", "11|6-8(80分)", "11|9-8(85分)"}},
       {{"--surname", "张", "--min-score", "85"}, {"电脑全自动", "11|8-9(90分)", "11|9-8(85分)"}},
       {{"--surname", "欧阳"}, {"电脑全自动", "15-17|8-9(91分)", "15-17|6-9(82分)"}},
-      {{"--surname", "龍"}, {"电脑全自动"}},
-      {{"--surname", "O'%"}, {"电脑全自动"}},
   };
   for (const Case& c : cases) {
     V args = {"plans"};
@@ -43,6 +41,21 @@ TEST_F(NamingCli, PlansFollowTheWorkbenchOptions) {
     auto r = Run(args);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.lines(), c.lines) << c.args[1];
+  }
+  // A surname with a character that has no stroke count has no plans: it is
+  // named, for plans and for a run alike.
+  const std::pair<const char*, const char*> refused[] = {
+      {"龍", "mirevo-cli: 字典里没有“龍”的笔画数，无法用它起名或测名!\n"},
+      {"O'%", "mirevo-cli: “O”不是汉字，请输入汉字!\n"},
+      {"张'", "mirevo-cli: “'”不是汉字，请输入汉字!\n"},
+  };
+  for (const char* command : {"plans", "generate"}) {
+    for (const auto& [surname, message] : refused) {
+      auto r = Run({command, "--surname", surname});
+      EXPECT_EQ(r.exit_code, 1) << command << " " << surname;
+      EXPECT_EQ(r.out, "") << command << " " << surname;
+      EXPECT_EQ(r.err, message) << command << " " << surname;
+    }
   }
 }
 
@@ -77,9 +90,10 @@ TEST_F(NamingCli, GenerateOnePlanAndItsFilters) {
             (V{"张明美(90分)", "张明信(90分)", "张佳美(90分)", "张佳信(90分)", "张林美(90分)", "张林信(90分)"}));
   auto fire = Run({"generate", "--surname", "张", "--plan", "11|8-9(90分)", "--elements", "木火"});
   EXPECT_EQ(fire.lines(), V{"张明亮(90分)"});
-  auto fixed = Run({"generate", "--surname", "O'", "--plan", "11|8-9(90分)", "--fixed", "'"});
+  // A quote as the fixed character enters the query as text.
+  auto fixed = Run({"generate", "--surname", "张", "--plan", "11|8-9(90分)", "--fixed", "'"});
   EXPECT_EQ(fixed.exit_code, 0) << fixed.err;
-  EXPECT_EQ(fixed.lines(), (V{"O''亮(90分)", "O''信(90分)"}));
+  EXPECT_EQ(fixed.lines(), (V{"张'亮(90分)", "张'信(90分)"}));
 }
 
 TEST_F(NamingCli, RunsThatCannotGoOnSayWhy) {

@@ -440,18 +440,26 @@ class NamingWorkbenchTest : public QObject {
     QCOMPARE(opened.size(), 2);
   }
 
-  void oddSurnamesRunWithoutHarm() {
+  void oddSurnamesAreNamedAndStartNoRun() {
     TFrmZiveda w;
     WorkbenchControls& c = w.controls();
-    for (const char* surname : {"O'", "%s", "龍"}) {
+    const std::pair<const char*, QString> cases[] = {
+        {"O'", QStringLiteral("“O”不是汉字，请输入汉字!")},
+        {"%s", QStringLiteral("“%”不是汉字，请输入汉字!")},
+        {"Wang", QStringLiteral("“W”不是汉字，请输入汉字!")},
+        {"张，", QStringLiteral("“，”不是汉字，请输入汉字!")},
+        {"龍", QStringLiteral("字典里没有“龍”的笔画数，无法用它起名或测名!")},
+    };
+    for (const auto& [surname, message] : cases) {
       c.Xing->setText(QString::fromUtf8(surname));
-      Leave(c.Xing);
+      Leave(c.Xing);  // the plans are made without harm, and none is found
       QCOMPARE(Entries(c), QStringList{QStringLiteral("电脑全自动")});
-      Run(w);
+      g_messages.clear();
+      c.Button1->click();
+      QCOMPARE(g_messages, QStringList{QStringLiteral("information:") + message});
+      QVERIFY(!w.naming()->Busy());
       QCOMPARE(PaneLines(c), QStringList());
-      QVERIFY2(c.Progress->text().contains(QStringLiteral("没有可用的笔画方案")), qPrintable(c.Progress->text()));
     }
-    QVERIFY(g_messages.isEmpty());
   }
 
  private:

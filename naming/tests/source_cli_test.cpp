@@ -12,10 +12,19 @@ namespace {
 using testing::RunCli;
 using V = std::vector<std::string>;
 
+// The characters of the names asked below that the naming fixture lacks: a name
+// is only looked up when each of its characters has a stroke count.
+const char kMoreCharacters[] =
+    "INSERT INTO word VALUES (20,'淑','淑',12,'水',900,0,1,'女','1');"
+    "INSERT INTO word VALUES (21,'女','女',3,'水',900,0,1,'女','1');"
+    "INSERT INTO word VALUES (22,'婉','婉',11,'土',900,0,1,'女','1');"
+    "INSERT INTO word VALUES (23,'清','清',12,'水',900,1,1,'1','1');";
+
 class SourceCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::NamingFixtureSql() + testing::SourceFixtureSql());
+    testing::WriteDatabase(tmp_ / "Dazezed.dll",
+                           testing::NamingFixtureSql() + kMoreCharacters + testing::SourceFixtureSql());
   }
   testing::CliResult Run(V args) {
     args.insert(args.begin(), {"--data", tmp_.path().string()});
@@ -47,6 +56,12 @@ TEST_F(SourceCli, SourceRefusesWhatIsNoName) {
       {{"source", "--surname", "王", "张明亮"}, 1},
       {{"source", "--surname", "张", "张"}, 1},
       {{"source", "--surname", " ", "张明"}, 1},
+      {{"source", ""}, 1},      // no name at all
+      {{"source", "  "}, 1},    // nor blanks
+      {{"source", "明a"}, 1},   // a letter has no stroke count
+      {{"source", "明龍"}, 1},  // nor a character the dictionary lacks
+      {{"source", "--surname", "张", "张明1"}, 1},
+      {{"source", "--surname", "Z", "Z明"}, 1},
   };
   for (const auto& c : cases) {
     auto r = Run(c.args);
@@ -59,7 +74,7 @@ TEST_F(SourceCli, SourceRefusesWhatIsNoName) {
 }
 
 TEST_F(SourceCli, ADatabaseWithoutSourcesIsReported) {
-  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::NamingFixtureSql());
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::NamingFixtureSql() + kMoreCharacters);
   auto r = Run({"source", "淑女"});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find("source_name"), std::string::npos) << r.err;

@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
+#include <QToolTip>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -21,13 +24,19 @@
 
 using namespace mirevo;
 
+// The meanings (字义) of two characters of the fixture.
+const char* const kMeanings =
+    "INSERT INTO ziyi VALUES ('明','明亮，明白');"
+    "INSERT INTO ziyi VALUES ('亮','明亮，光明');";
+
 class SourceWorkbenchTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
     mirevo::testing::RecordMessages();
     tmp_ = std::make_unique<testing::TempFolder>();
-    testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::NamingFixtureSql() + testing::SourceFixtureSql());
+    testing::WriteDatabase(*tmp_ / "Dazezed.dll",
+                           testing::NamingFixtureSql() + testing::SourceFixtureSql() + kMeanings);
     SetDataFolder(tmp_->path());
   }
 
@@ -68,7 +77,7 @@ class SourceWorkbenchTest : public QObject {
     QVERIFY(mirevo::testing::g_messages.isEmpty());
   }
 
-  void theToolTipOfAListedNameIsItsLine() {
+  void theToolTipOfAListedNameIsWhatItsCharactersMeanAndItsLine() {
     TFrmZiveda w;
     WorkbenchControls& c = w.controls();
     Zhang(c);
@@ -80,12 +89,39 @@ class SourceWorkbenchTest : public QObject {
           return model->data(model->index(row, 0), Qt::ToolTipRole).toString();
       return QStringLiteral("not listed");
     };
-    const QString line = QStringLiteral("明月照高楼，流光正徘徊，天【明亮】。\n——《唐诗三百首·七哀》曹植");
+    const QString line = QStringLiteral(
+        "明：明亮，明白\n亮：明亮，光明\n"
+        "明月照高楼，流光正徘徊，天【明亮】。\n——《唐诗三百首·七哀》曹植");
     QCOMPARE(tip_of(QStringLiteral("张明亮(90分)")), line);
-    QCOMPARE(tip_of(QStringLiteral("张明信(90分)")), QString());
+    QCOMPARE(tip_of(QStringLiteral("张明信(90分)")), QStringLiteral("明：明亮，明白"));  // 信 has no meaning here
+    QCOMPARE(tip_of(QStringLiteral("张武安(76分)")), QString());
     // The list keeps the surname of its run when the surname field changes.
     c.Xing->setText(QStringLiteral("欧阳"));
     QCOMPARE(tip_of(QStringLiteral("张明亮(90分)")), line);
+
+    // A name of the all-names pane shows the same tip where the mouse rests.
+    c.Xing->setText(QStringLiteral("张"));
+    c.MemoSuccess->resize(900, 300);
+    const QString pane = c.MemoSuccess->toPlainText();
+    const int at = static_cast<int>(pane.indexOf(QStringLiteral("张明亮(90分)")));
+    QVERIFY(at >= 0);
+    QTextCursor cursor(c.MemoSuccess->document());
+    cursor.setPosition(at + 2);
+    const QPoint spot = c.MemoSuccess->cursorRect(cursor).center();
+    QHelpEvent help(QEvent::ToolTip, spot, c.MemoSuccess->viewport()->mapToGlobal(spot));
+    QCoreApplication::sendEvent(c.MemoSuccess->viewport(), &help);
+    QCOMPARE(QToolTip::text(), line);
+  }
+
+  void withoutTheMeaningTableTheTipSaysSo() {
+    testing::WriteDatabase(*tmp_ / "Dazezed.dll",
+                           testing::NamingFixtureSql() + testing::SourceFixtureSql() + "DROP TABLE ziyi;");
+    TFrmZiveda w;
+    WorkbenchControls& c = w.controls();
+    Zhang(c);
+    Run(w);
+    const QString tip = c.ListBox1->model()->data(c.ListBox1->model()->index(0, 0), Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QStringLiteral("Dazezed.dll")) && tip.contains(QStringLiteral("ziyi")), qPrintable(tip));
   }
 
   void aDatabaseWithoutSourcesSaysSoInTheToolTipAndWhyACheckedRunEnds() {

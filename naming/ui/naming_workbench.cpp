@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -18,9 +19,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 
+#include "data/core/lookups.h"
 #include "data/core/name_source.h"
 #include "naming/ui/name_list_model.h"
 #include "widgets/byte_limited_edit.h"
@@ -111,7 +114,7 @@ NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, N
       reading_(std::move(reading)),
       high_scores_(new NameListModel(this)) {
   c_.ListBox1->setModel(high_scores_);
-  high_scores_->SetToolTip([this](const Gbk& name) { return SourceTip(name); });
+  high_scores_->SetToolTip([this](const Gbk& name) { return NameTip(name); });
   c_.ListBox1->setUniformItemSizes(true);
   // A single-pass layout redoes every row on each insertion; in batches the
   // view lays out as it goes, and a long list grows cheaply.
@@ -124,6 +127,8 @@ NamingWorkbench::NamingWorkbench(QWidget* window, WorkbenchControls& controls, N
   c_.MemoSuccess->setContextMenuPolicy(Qt::CustomContextMenu);
   // The pane only ever grows by whole rows; an undo history would double it.
   c_.MemoSuccess->setUndoRedoEnabled(false);
+  // The names of the pane show the same tip as those of the high-score list, and a
+  // double-click opens the analysis of the name under it.
   c_.MemoSuccess->viewport()->installEventFilter(this);
   c_.CBCode->setToolTip(
       QStringLiteral("笔画方案：竖线前是姓的笔画，竖线后是名字各字的笔画，括号里是这组笔画的评分。\n"
@@ -195,6 +200,22 @@ bool NamingWorkbench::eventFilter(QObject* watched, QEvent* event) {
       MemoSuccessDblClick(mouse->position().toPoint());
       return true;
     }
+  }
+  if (event->type() == QEvent::ToolTip && watched == c_.MemoSuccess->viewport()) {
+    const auto* help = static_cast<const QHelpEvent*>(event);
+    const QString name = ListedNameAt(c_.MemoSuccess, help->pos());
+    QString tip;
+    if (!name.isEmpty()) {
+      try {
+        tip = NameTip(ToGbk(name));
+      } catch (const GbkError&) {
+      }
+    }
+    if (tip.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), tip, c_.MemoSuccess->viewport());
+    return true;
   }
   if (!shut_down_ && IsExit(event)) {
     if (watched == c_.Xing)
@@ -326,6 +347,24 @@ void NamingWorkbench::Button1Click() {
   if (!fault.empty()) {
     ShowInformation(window_, ToQString(fault));
     c_.Progress->setText(QStringLiteral("取名中断：") + ToQString(fault));
+    return;
+  }
+  // A surname with a character that has no stroke count gives no plan: the
+  // character is named rather than a run that finds nothing.
+  try {
+    const Gbk refused = NameCharactersMessage(inputs->workbench.surname.Trimmed(),
+                                              [&](const Gbk& c) { return StrokeCount(db_.plan_query, c); });
+    if (!refused.empty()) {
+      ShowInformation(window_, refused);
+      c_.Xing->setFocus();
+      return;
+    }
+  } catch (const DataFileError& e) {
+    ShowInformation(window_, ToQString(std::string(e.what())));
+    c_.Progress->setText(QStringLiteral("取名中断：") + ToQString(std::string(e.what())));
+    return;
+  } catch (const std::exception& e) {
+    ShowErrorBox(window_, ToQString(std::string(e.what())));
     return;
   }
   if (running_) {
@@ -501,18 +540,26 @@ void NamingWorkbench::ShowProgress(bool force) {
   c_.Progress->setText(text);
 }
 
-QString NamingWorkbench::SourceTip(const Gbk& name) const {
+QString NamingWorkbench::NameTip(const Gbk& name) const {
   const Gbk given = GivenNameOf(name, list_surname_);
+  QStringList lines;
+  try {
+    for (const Gbk& line : MeaningLines(given)) lines << ToQString(line);
+  } catch (const DbError& e) {
+    // Without the meanings the tip says why rather than leave them out.
+    lines << ToQString(std::string(e.what()));
+  }
   try {
     if (const std::optional<NameSource> source = NameSourceOf(given))
-      return ToQString(MarkNameInLine(source->line, given)) + QStringLiteral("\n——") +
-             ToQString(SourceCitation(*source));
+      lines << ToQString(MarkNameInLine(source->line, given)) + QStringLiteral("\n——") +
+                   ToQString(SourceCitation(*source));
   } catch (const DataFileError& e) {
     // Missing or damaged source tables are said where the source would be.
-    return ToQString(std::string(e.what()));
+    lines << ToQString(std::string(e.what()));
   } catch (const DbError&) {
+    // A database without the sources shows no line.
   }
-  return {};
+  return lines.join(QLatin1Char('\n'));
 }
 
 void NamingWorkbench::Button3Click() {

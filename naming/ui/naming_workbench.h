@@ -102,8 +102,11 @@ class NamingWorkbench : public QObject {
   void Flush();
   void EndRun(const RunOutcome& outcome);
   void ShowProgress(bool force);
-  // The tooltip of a high-score name: the classical line of its given name.
-  QString SourceTip(const Gbk& name) const;
+  // The tooltip of a listed name (张伟明(95分)): the meaning of each character of
+  // its given name (one a line, 伟：伟大，壮美), then the classical line of the
+  // given name when it has one. A meaning table that cannot serve is said in the
+  // tip itself.
+  QString NameTip(const Gbk& name) const;
 
   QWidget* window_;
   WorkbenchControls& c_;

@@ -72,9 +72,16 @@ CREATE TABLE mingren (
   xm TEXT NOT NULL PRIMARY KEY     -- surname and given name
 ) WITHOUT ROWID;
 
--- Sound keys of the characters read as surnames, for the rule that the first
--- given-name character must not sound like the surname.
+-- Sound keys of the characters read as surnames, for the rule that no given-name
+-- character may sound like the surname.
 CREATE TABLE sound (
   zi TEXT NOT NULL PRIMARY KEY,
   xk TEXT NOT NULL
+) WITHOUT ROWID;
+
+-- The meaning of each character (字义), in this project's own words: the usable
+-- characters and those of common given names.
+CREATE TABLE ziyi (
+  zi TEXT NOT NULL PRIMARY KEY,  -- the character
+  yi TEXT NOT NULL               -- a few words: 水大，广大
 ) WITHOUT ROWID;

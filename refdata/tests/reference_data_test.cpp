@@ -46,6 +46,79 @@ TEST_F(ReferenceData, TraditionalFormsAreFoundToo) {
   for (const auto& [ch, strokes] : cases) EXPECT_EQ(StrokeCount(Gbk::FromUtf8(ch)), strokes) << ch;
 }
 
+TEST_F(ReferenceData, CharactersOutsideGb2312CountTheirKangxiStrokes) {
+  // Counted by hand: the Kangxi radical in its full form plus the residual
+  // strokes, of the traditional form where there is one (骉 驫, 谞 諝).
+  const std::pair<const char*, int> cases[] = {
+      {"犇", 12}, {"弢", 8},  {"骉", 30}, {"頔", 14}, {"喆", 12}, {"堃", 11}, {"淼", 12}, {"朤", 16}, {"氿", 6},
+      {"汭", 8},  {"浛", 11}, {"浵", 11}, {"澂", 16}, {"瀞", 20}, {"熤", 15}, {"瓅", 20}, {"皛", 15}, {"睎", 12},
+      {"矞", 12}, {"秝", 10}, {"竑", 9},  {"紘", 10}, {"緈", 14}, {"縯", 17}, {"虓", 10}, {"褀", 14}, {"譞", 20},
+      {"谞", 16}, {"頫", 15}, {"龑", 20}, {"燚", 16}, {"珣", 11}, {"瑄", 14}, {"璟", 17}, {"瑋", 14}, {"東", 8},
+  };
+  for (const auto& [ch, strokes] : cases) EXPECT_EQ(StrokeCount(Gbk::FromUtf8(ch)), strokes) << ch;
+}
+
+TEST_F(ReferenceData, EveryHanCharacterOfGbkHasAStrokeCountButOnlyTheUsableOnesAreUsable) {
+  ResultSet r = Run(RefDb::Dazezed, "select zi, ft, Aflag from word");
+  std::set<std::string> found;
+  int usable = 0;
+  for (int i = 0; i < r.RowCount(); ++i) {
+    found.insert(r.Text(i, "zi").bytes());
+    found.insert(r.Text(i, "ft").bytes());
+    if (r.IsNull(i, r.Column("Aflag"))) ++usable;
+  }
+  // The characters of generated names are the reviewed ones, which come first.
+  ResultSet u = Run(RefDb::Dazezed, "select max(id) from word where Aflag is null");
+  EXPECT_EQ(u.Int(0, 0), usable);
+  EXPECT_LE(usable, 3000);
+  int han = 0;
+  std::string missing;
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      if (trail == 0x7F) continue;
+      const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+      std::string utf8;
+      try {
+        utf8 = Gbk(bytes).ToUtf8();
+      } catch (const GbkError&) {
+        continue;
+      }
+      // A CJK ideograph of U+3400..U+9FFF or U+F900..U+FAFF is three bytes
+      // of UTF-8 starting with E3..E9 or EF A4..AB.
+      if (utf8.size() != 3) continue;
+      const auto b0 = static_cast<unsigned char>(utf8[0]), b1 = static_cast<unsigned char>(utf8[1]);
+      const bool unified = (b0 == 0xE3 && b1 >= 0x90) || (b0 >= 0xE4 && b0 <= 0xE9);
+      const bool compatibility = b0 == 0xEF && b1 >= 0xA4 && b1 <= 0xAB;
+      if (!unified && !compatibility) continue;
+      ++han;
+      if (!found.count(bytes)) missing += utf8;
+    }
+  }
+  EXPECT_GE(han, 20000);
+  EXPECT_EQ(missing, "");
+}
+
+TEST_F(ReferenceData, EveryUsableCharacterHasAShortMeaning) {
+  ResultSet missing =
+      Run(RefDb::Dazezed, "select zi from word where Aflag is null and zi not in (select zi from ziyi)");
+  std::string without;
+  for (int i = 0; i < missing.RowCount(); ++i) without += missing.Text(i, 0).ToUtf8();
+  EXPECT_EQ(without, "");
+  ResultSet r = Run(RefDb::Dazezed, "select zi, yi, zi in (select zi from word) as known from ziyi");
+  EXPECT_GE(r.RowCount(), 478);
+  for (int i = 0; i < r.RowCount(); ++i) {
+    const Gbk yi = r.Text(i, "yi");
+    SCOPED_TRACE(r.Text(i, "zi").ToUtf8());
+    EXPECT_EQ(r.Text(i, "zi").size(), 2u);
+    EXPECT_EQ(r.Int(i, "known"), 1);
+    // A few words: the tooltip and the table cell stay short.
+    EXPECT_GE(yi.size(), 2u);
+    EXPECT_LE(yi.size(), 40u);
+    EXPECT_EQ(yi, yi.Trimmed());
+  }
+  EXPECT_EQ(CharacterMeaning(GBK("浩")), GBK("水大，广大"));
+}
+
 TEST_F(ReferenceData, EveryDictionaryRowIsComplete) {
   ResultSet r = Run(RefDb::Dazezed, "select id, zi, ft, bh, wuhang, px, nan, nv, xb, Aflag from word");
   ASSERT_GE(r.RowCount(), 6763);

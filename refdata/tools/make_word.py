@@ -12,18 +12,26 @@ exits 1 when the committed file differs from what the sources give; --stats
 prints the counts quoted in refdata/docs/dictionary.md.  The rules
 are described in refdata/docs/dictionary.md; they are, in short:
 
-  rows    every GB2312 character (Unihan kGB0) and the characters of extra.txt
+  rows    every GB2312 character (Unihan kGB0) and the characters of extra.txt;
+          then every other Han character GBK can write that is not the
+          traditional form (ft) of one of these (unusable, at the end)
   ft      traditional form: ft.txt, else the only kTraditionalVariant, else itself
+          (a row after the first ones keeps its own form when its traditional
+          form cannot be written in GBK)
   bh      strokes.txt (the numerals by value), else the Kangxi count of ft
           (the radical in its full form + the residual strokes)
   wuhang  wuhang.txt, else the radical's element (radicals.txt), else the
-          initial of the Mandarin reading
+          initial of the Mandarin reading; a character without one takes the
+          initial of its Cantonese reading, and one without any reading the
+          initial of its radical's reading
   xb      usable.txt (男 女 1 0)
   nan, nv second.txt: 1 for the sexes a character may end a two-character
           name for, 0 otherwise (first character and alone only)
   Aflag   NULL for the characters of usable.txt, '1' for all others
   px, id  order: popular.txt, then usable characters with a sex reading, then
-          the other usable ones, then the rest, each group by frequency
+          the other usable ones, then the rest of GB2312 and extra.txt, each
+          group by frequency; the other GBK characters last, by frequency,
+          all with px 4999
 
 --review reads the names of an automatic run (mirevo-cli generate on the built
 databases) for one surname, sex and name form and prints the first 200 and
@@ -57,6 +65,7 @@ USABLE_RANGE = (300, 4500)     # how many characters generated names may use (a 
 FIELDS = {
     "kGB0", "kRSKangXi", "kRSUnicode", "kTotalStrokes", "kTraditionalVariant",
     "kSimplifiedVariant", "kMandarin", "kFrequency", "kHanyuPinlu", "kDefinition",
+    "kCantonese",
 }
 
 # Strokes of the 214 Kangxi radicals in their full forms, by radical number.
@@ -189,6 +198,53 @@ def sound_element(reading):
     return SOUND.get(plain[0], "土")
 
 
+# The five sounds of the Cantonese initials (Jyutping), for the few characters
+# without a Mandarin reading: the same places of articulation as above, with
+# ng, gw and kw among the 牙 sounds.
+CANTONESE_INITIALS = (("gw", "木"), ("kw", "木"), ("ng", "木"), ("b", "水"), ("p", "水"),
+                      ("m", "水"), ("f", "水"), ("d", "火"), ("t", "火"), ("n", "火"),
+                      ("l", "火"), ("g", "木"), ("k", "木"), ("h", "木"), ("z", "金"),
+                      ("c", "金"), ("s", "金"), ("j", "土"), ("w", "土"))
+
+
+def cantonese_element(reading):
+    for initial, element in CANTONESE_INITIALS:
+        if reading.startswith(initial):
+            return element
+    return "土"
+
+
+def radical_char(radical):
+    """The unified ideograph of a Kangxi radical number (1 一 ... 214 龠)."""
+    return unicodedata.normalize("NFKC", chr(0x2F00 + radical - 1))
+
+
+def gbk_han(char):
+    """A Han character (CJK ideograph) that GBK can write."""
+    cp = ord(char)
+    if not (0x3400 <= cp <= 0x9FFF or 0xF900 <= cp <= 0xFAFF):
+        return False
+    try:
+        char.encode("gbk")
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
+def gbk_han_characters():
+    """Every Han character GBK can write, in GBK code order."""
+    found = []
+    for lead in range(0x81, 0xFF):
+        for trail in range(0x40, 0xFF):
+            try:
+                char = bytes((lead, trail)).decode("gbk")
+            except UnicodeDecodeError:
+                continue
+            if len(char) == 1 and gbk_han(char):
+                found.append(char)
+    return found
+
+
 def frequency_key(char, info):
     """Sort key, commonest first: kFrequency class, then kHanyuPinlu counts."""
     klass = int(info["kFrequency"]) if "kFrequency" in info else 6
@@ -226,8 +282,22 @@ def build(unihan):
             c.encode("gbk")
         except UnicodeEncodeError:
             fail("extra.txt: %s cannot be written in GBK" % c)
-    chars = gb + extra
+    head = gb + extra
+    headset = set(head)
+    # The rest of GBK: characters that neither are a row nor reach one as its
+    # traditional form (those keep the row they reach). They give a stroke count
+    # and an element to any name a user types; generated names never use them.
+    reached = set(headset)
+    for c in head:
+        trad = variants(unihan[c], "kTraditionalVariant")
+        reached.add(ft_review.get(c) or (trad[0] if len(trad) == 1 else c))
+    rest_gbk = [c for c in gbk_han_characters() if c not in reached]
+    for c in rest_gbk:
+        if c not in unihan:
+            fail("%s (U+%04X) is in GBK but not in Unihan" % (c, ord(c)))
+    chars = head + rest_gbk
     charset = set(chars)
+    restset = set(rest_gbk)
     for name, keys in (("ft.txt", ft_review), ("strokes.txt", strokes),
                        ("wuhang.txt", wuhang_review), ("usable.txt", usable),
                        ("popular.txt", popular), ("known_strokes.txt", known),
@@ -263,7 +333,10 @@ def build(unihan):
         try:
             ft.encode("gbk")
         except UnicodeEncodeError:
-            fail("%s: traditional form %s cannot be written in GBK" % (c, ft))
+            if c not in restset:
+                fail("%s: traditional form %s cannot be written in GBK" % (c, ft))
+            # Its own Kangxi count already takes the radical in its full form.
+            ft = c
 
         kx, radical = kangxi_strokes(ft, unihan)
         bh = int(strokes[c]) if c in strokes else kx
@@ -274,13 +347,22 @@ def build(unihan):
             wuhang = radicals[radical]
         else:
             reading = info.get("kMandarin", "").split()
-            if not reading:
+            cantonese = info.get("kCantonese", "").split()
+            if reading:
+                wuhang = sound_element(reading[0])
+            elif c not in restset:
                 fail("%s has no Mandarin reading for its element" % c)
-            wuhang = sound_element(reading[0])
+            elif cantonese:
+                wuhang = cantonese_element(cantonese[0])
+            else:
+                own = unihan.get(radical_char(radical), {}).get("kMandarin", "").split()
+                if not own:
+                    fail("%s: neither it nor its radical %d has a reading" % (c, radical))
+                wuhang = sound_element(own[0])
 
         xb = usable.get(c, "0")
         nan, nv = (int("男" in second.get(c, "")), int("女" in second.get(c, "")))
-        rows[c] = {"gb": c in gbset, "zi": c, "ft": ft, "bh": bh, "wuhang": wuhang, "nan": nan,
+        rows[c] = {"gb": c in gbset, "rest": c in restset, "zi": c, "ft": ft, "bh": bh, "wuhang": wuhang, "nan": nan,
                    "nv": nv, "xb": xb, "Aflag": None if c in usable else "1"}
 
     for c, value in known.items():
@@ -296,18 +378,20 @@ def build(unihan):
             return 0
         if c in usable:
             return 1 if usable[c] != "0" else 2
-        return 3
+        return 4 if c in restset else 3
 
     order = sorted(chars, key=lambda c: (tier(c), rank.get(c, 0), frequency_key(c, unihan[c])))
     n_usable = len(usable)
     if not USABLE_RANGE[0] <= n_usable <= USABLE_RANGE[1]:
         fail("%d usable characters, outside %d..%d" % ((n_usable,) + USABLE_RANGE))
-    rest = len(order) - n_usable
+    rest = len(head) - n_usable
     span = PX_LIMIT - 1 - n_usable          # px values left for the rest
     for i, c in enumerate(order):
         rows[c]["id"] = i + 1
         if i < n_usable:
             rows[c]["px"] = i + 1
+        elif c in restset:
+            rows[c]["px"] = PX_LIMIT - 1
         else:
             j = i - n_usable
             rows[c]["px"] = n_usable + 1 + j * span // rest
@@ -380,8 +464,9 @@ def render(rows):
 def stats(rows):
     """The counts of the note: rows, usable rows by strokes, sex and element."""
     usable = [r for r in rows if r["Aflag"] is None]
-    out = ["rows: %d (GB2312 %d, extra %d)" % (len(rows), sum(1 for r in rows if r["gb"]),
-                                               sum(1 for r in rows if not r["gb"])),
+    out = ["rows: %d (GB2312 %d, extra %d, the rest of GBK %d)"
+           % (len(rows), sum(1 for r in rows if r["gb"]),
+              sum(1 for r in rows if not r["gb"] and not r["rest"]), sum(1 for r in rows if r["rest"])),
            "usable (Aflag NULL): %d" % len(usable)]
     by_strokes = {}
     for r in usable:

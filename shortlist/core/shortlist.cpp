@@ -91,6 +91,15 @@ Gbk BirthText(const BirthMoment& b) {
          blank + b.minute.Trimmed() + GBK("分") + blank + b.sex.Trimmed();
 }
 
+Gbk FullNameCharactersMessage(const Gbk& typed) {
+  Gbk text = typed;
+  if (const std::size_t paren = text.Pos(Gbk::Ascii("("))) text = text.Left(paren - 1);
+  text = text.Trimmed();
+  if (const std::size_t blank = text.Pos(Gbk::Ascii(" ")))
+    text = text.Left(blank - 1).Trimmed() + text.From(blank + 1).Trimmed();
+  return NameCharactersMessage(text);
+}
+
 ChartFit ChartFitOf(const BirthMoment& birth, const ChartOptions& options) {
   ChartFit fit;
   fit.birth = BirthText(birth);
@@ -169,6 +178,9 @@ std::vector<Gbk> SoundHints(const std::vector<Gbk>& chars, const std::vector<std
 ShortlistMaker::ShortlistMaker() : connection_(RefDb::Dazezed), query_(connection_), pinyin_(query_) {}
 
 std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const ChartFit& chart) {
+  // A character without a stroke count would be scored as 0 strokes.
+  if (!NameCharactersMessage(name.FullName(), [&](const Gbk& c) { return StrokeCount(query_, c); }).empty())
+    return std::nullopt;
   std::optional<NameValues> values = ComputeNameValues(name.surname, name.given);
   if (!values) return std::nullopt;
   ShortlistRow row;
@@ -188,6 +200,8 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
   row.pinyin = Joined(syllables, Gbk::Ascii(" "));
   for (const Gbk& c : given) row.given_elements.push_back(ElementOf(c));
   row.hints = SoundHints(chars, row.readings, row.several, surname.size());
+  // What the given name's characters mean; a table that cannot serve is said.
+  row.meanings = MeaningLines(row.name.given);
   try {
     if (const std::optional<NameSource> source = NameSourceOf(row.name.given))
       row.source = SourceText(*source, row.name.given);
@@ -263,6 +277,8 @@ const std::vector<ShortlistColumn>& ShortlistColumns() {
       {GBK("音律提示"), [](const ShortlistRow& r) { return Joined(r.hints, GBK("；")); }, nullptr},
       {GBK("出处"), [](const ShortlistRow& r) { return r.source; }, nullptr},
       {GBK("精选名字"), [](const ShortlistRow& r) { return r.library; }, nullptr},
+      // Last, so that the columns before it keep their places.
+      {GBK("字义"), [](const ShortlistRow& r) { return Joined(r.meanings, Gbk::Ascii(" ")); }, nullptr},
   };
   return columns;
 }
@@ -316,7 +332,8 @@ ReportLines ShortlistReport(const std::vector<ShortlistRow>& rows, const ChartFi
       if (text.empty() && (columns[c].title == GBK("出处") || columns[c].title == GBK("精选名字"))) continue;
       const Gbk part = columns[c].title + GBK("：") + (text.empty() ? GBK("无") : text);
       const bool starts_line = columns[c].title == GBK("天格") || columns[c].title == GBK("综合评分") ||
-                               columns[c].title == GBK("音律提示") || columns[c].title == GBK("出处");
+                               columns[c].title == GBK("音律提示") || columns[c].title == GBK("出处") ||
+                               columns[c].title == GBK("字义");
       if (line.size() > indent.size() && (starts_line || line.size() + 2 + part.size() > kLineBytes)) {
         lines.push_back(line);
         line = indent;

@@ -34,6 +34,13 @@ struct Candidate {
 // for four. std::nullopt for anything but two to four Chinese characters.
 std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint = Gbk());
 
+// The message that refuses a typed or listed full name for its first character
+// without a stroke count (王abc, 王，), whether SplitFullName takes the name or
+// not; the empty text when every character has one. The blank between surname
+// and given name and a listed name's "(95分)" are no part of the name.
+// DataFileError when Dazezed.dll cannot serve.
+Gbk FullNameCharactersMessage(const Gbk& typed);
+
 // What the shortlist knows of the birth chart of the workbench's birth data.
 struct ChartFit {
   bool known = false;  // false: the birth data give no chart; `message` says why
@@ -63,6 +70,7 @@ struct ShortlistRow {
   std::vector<Gbk> hints;  // sound hints
   Gbk source;              // the classical line with the name marked and its citation; empty when none
   Gbk library;  // 男名, 女名, 男女皆宜 or 未收录 (name library); empty for a one-character given name
+  std::vector<Gbk> meanings;  // 字义 of the given name's characters, 浩：水大，广大 (MeaningLines)
 };
 
 // 火√土× for the given-name elements against the recommended ones; sets `matches`.
@@ -78,7 +86,8 @@ std::vector<Gbk> SoundHints(const std::vector<Gbk>& chars, const std::vector<std
 class ShortlistMaker {
  public:
   ShortlistMaker();
-  // std::nullopt when a part is empty.
+  // std::nullopt when a part is empty or holds a character without a stroke
+  // count (FullNameCharactersMessage says which).
   std::optional<ShortlistRow> Row(const Candidate& name, const ChartFit& chart);
   // Re-weighs a row against another chart.
   static void Refit(ShortlistRow& row, const ChartFit& chart);

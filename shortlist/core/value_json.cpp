@@ -125,6 +125,7 @@ Json ShortlistJson(const std::vector<ShortlistRow>& rows, const ChartFit& chart)
     n.Set("given_elements", std::move(elements));
     n.Set("recommended_count", r.matches >= 0 ? Json::Number(r.matches) : Json());
     n.Set("hints", Texts(r.hints));
+    n.Set("meanings", Texts(r.meanings));
     // The table's own texts, column by column, so that every column is here.
     Json columns = Json::Object();
     for (const ShortlistColumn& c : ShortlistColumns()) columns.Set(c.title.ToUtf8(), Json::Text(c.text(r)));

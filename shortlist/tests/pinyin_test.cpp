@@ -91,10 +91,13 @@ TEST(BuiltPinyinTable, ReviewedReadingsAndCoverage) {
   EXPECT_EQ(lookup.Of(GBK("子"), false).reading, "zi3");  // never the neutral tone in a name
   EXPECT_EQ(lookup.Of(GBK("歐"), true).reading, "ou1");   // traditional forms too
   EXPECT_GE(lookup.Of(GBK("乐"), false).common.size(), 2u);
-  // Every character of the dictionary has a reading.
+  // Every character of the dictionary has a reading, but for the few rare ones at
+  // the end (px 4999: the rest of GBK) that Unihan gives no Mandarin reading, such
+  // as the measure words 兙 瓧.
   const ResultSet missing =
-      connection.Run(Gbk::Ascii("select count(*) from word where zi not in (select zi from pinyin)"));
-  EXPECT_EQ(missing.Int(0, 0), 0);
+      connection.Run(Gbk::Ascii("select count(*), sum(px < 4999) from word where zi not in (select zi from pinyin)"));
+  EXPECT_EQ(missing.Int(0, 1), 0);
+  EXPECT_LE(missing.Int(0, 0), 30);
 }
 
 }  // namespace

@@ -16,25 +16,30 @@ TEST(CompareCli, TheTableWithAHeaderAndOneNameALine) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto lines = r.lines();
   ASSERT_EQ(lines.size(), 3u);  // the repeated name is listed once
-  EXPECT_EQ(
-      lines[0],
-      "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处\t精选名字");
+  EXPECT_EQ(lines[0],
+            "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处\t精选名字"
+            "\t字义");
   EXPECT_EQ(lines[1].substr(0, lines[1].find('\t', lines[1].find('\t') + 1)), "张伟明\tzhāng wěi míng");
   EXPECT_EQ(lines[2].substr(0, lines[2].find('\t')), "欧阳明");
-  for (const auto& l : lines) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 14) << l;
+  for (const auto& l : lines) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 15) << l;
+  // The meanings of the given name's characters come last.
+  EXPECT_TRUE(lines[1].ends_with("\t伟：伟大，壮美 明：明亮，明白")) << lines[1];
 }
 
-// The last column says whether the name library lists the given name, and for whom.
+// The column 精选名字 says whether the name library lists the given name, and for whom.
 TEST(CompareCli, TheLibraryColumn) {
   const auto r = RunCli({"compare", "张伟明", "李欣怡", "王琨坤", "欧阳明"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto lines = r.lines();
   ASSERT_EQ(lines.size(), 5u);
-  auto last = [](const std::string& l) { return l.substr(l.rfind('\t') + 1); };
-  EXPECT_EQ(last(lines[1]), "男名");
-  EXPECT_EQ(last(lines[2]), "女名");
-  EXPECT_EQ(last(lines[3]), "未收录");
-  EXPECT_EQ(last(lines[4]), "");
+  auto library = [](const std::string& l) {  // the column before 字义, the last
+    const std::string head = l.substr(0, l.rfind('\t'));
+    return head.substr(head.rfind('\t') + 1);
+  };
+  EXPECT_EQ(library(lines[1]), "男名");
+  EXPECT_EQ(library(lines[2]), "女名");
+  EXPECT_EQ(library(lines[3]), "未收录");
+  EXPECT_EQ(library(lines[4]), "");
 }
 
 TEST(CompareCli, JsonHasTheSameNamesAndTheChart) {

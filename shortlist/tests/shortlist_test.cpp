@@ -108,7 +108,9 @@ class ShortlistRowTest : public ::testing::Test {
                                                      "INSERT INTO pinyin VALUES ('明','ming2','','');"
                                                      "INSERT INTO pinyin VALUES ('欧','ou1','','');"
                                                      "INSERT INTO pinyin VALUES ('阳','yang2','','');"
-                                                     "INSERT INTO ming VALUES ('家乐','家','乐',1,1,'jia','le',0);");
+                                                     "INSERT INTO ming VALUES ('家乐','家','乐',1,1,'jia','le',0);"
+                                                     "INSERT INTO ziyi VALUES ('家','家庭，家');"
+                                                     "INSERT INTO ziyi VALUES ('乐','快乐；音乐');");
     testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql());
     SetDataFolder(tmp_.path());
   }
@@ -127,17 +129,22 @@ TEST_F(ShortlistRowTest, ARowHasEveryColumn) {
   const ShortlistRow row = *maker.Row(Name("李", "家乐"), Fit("火土"));
   std::vector<std::string> cells;
   for (const ShortlistColumn& c : ShortlistColumns()) cells.push_back(c.text(row).ToUtf8());
-  EXPECT_EQ(cells,
-            (std::vector<std::string>{"李家乐", "lǐ jiā lè", "7 10 5", "8", "17", "15", "22", "6", "金金土", "84",
-                                      "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)", "", "男女皆宜"}));
+  EXPECT_EQ(cells, (std::vector<std::string>{"李家乐", "lǐ jiā lè", "7 10 5", "8", "17", "15", "22", "6", "金金土",
+                                             "84", "木火", "木×火√", "乐与姓同声母l；乐是多音字(lè/yuè)", "",
+                                             "男女皆宜", "家：家庭，家 乐：快乐；音乐"}));
   EXPECT_EQ(row.matches, 1);
   EXPECT_EQ(ShortlistColumns()[9].number(row), 84);
   EXPECT_EQ(ShortlistColumns()[11].number(row), 1);
 
-  // As a surname 乐 reads yuè; a character without a reading shows a question mark.
+  // As a surname 乐 reads yuè; a character without a reading (三 has none in this
+  // fixture) shows a question mark.
   EXPECT_EQ(maker.Row(Name("乐", "明"), Fit("水"))->pinyin, Gbk::FromUtf8("yuè míng"));
-  EXPECT_EQ(maker.Row(Name("王", "龘"), Fit("水"))->pinyin, Gbk::FromUtf8("wáng ?"));
+  EXPECT_EQ(maker.Row(Name("王", "三"), Fit("水"))->pinyin, Gbk::FromUtf8("wáng ?"));
   EXPECT_FALSE(maker.Row(Name("王", ""), Fit("水")).has_value());
+  // A character without a stroke count makes no row: it would count as 0.
+  EXPECT_FALSE(maker.Row(Name("王", "龘"), Fit("水")).has_value());
+  EXPECT_FALSE(maker.Row(Name("王", "a"), Fit("水")).has_value());
+  EXPECT_FALSE(maker.Row(Name("王", "，"), Fit("水")).has_value());
 }
 
 TEST_F(ShortlistRowTest, WithoutAChartTheMatchIsBlankAndRefitFillsIt) {
@@ -152,16 +159,27 @@ TEST_F(ShortlistRowTest, WithoutAChartTheMatchIsBlankAndRefitFillsIt) {
   EXPECT_EQ(row.match_text, GBK("水√"));
 }
 
+TEST_F(ShortlistRowTest, WithoutTheMeaningTableNoRowIsMade) {
+  testing::WriteDatabase(tmp_ / "Dazezed.dll", testing::AnalysisDictionarySql() + "DROP TABLE ziyi;");
+  ShortlistMaker maker;
+  try {
+    maker.Row(Name("李", "家乐"), Fit("水"));
+    ADD_FAILURE() << "no DataFileError";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("ziyi"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(ShortlistRowTest, TableAndReportLines) {
   ShortlistMaker maker;
   const std::vector<ShortlistRow> rows = {*maker.Row(Name("王", "明"), Fit("水")),
                                           *maker.Row(Name("李", "家乐"), Fit("水"))};
   const ReportLines table = ShortlistTable(rows);
   ASSERT_EQ(table.size(), 3u);
-  EXPECT_EQ(
-      table[0].ToUtf8(),
-      "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处\t精选名字");
-  EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)\t\t");
+  EXPECT_EQ(table[0].ToUtf8(),
+            "姓名\t拼音\t笔画\t天格\t人格\t地格\t总格\t外格\t三才\t综合评分\t名字五行\t喜用神\t音律提示\t出处\t精选名字"
+            "\t字义");
+  EXPECT_EQ(table[1].ToUtf8(), "王明\twáng míng\t4 8\t5\t12\t9\t12\t2\t土木水\t77\t水\t水√\t声调相同(都是二声)\t\t\t");
   EXPECT_TRUE(table[2].StartsWith(GBK("李家乐\t")));
 
   ChartFit fit = Fit("水");
@@ -178,13 +196,15 @@ TEST_F(ShortlistRowTest, TableAndReportLines) {
   EXPECT_EQ(report[6].ToUtf8(), "    天格：5  人格：12  地格：9  总格：12  外格：2  三才：土木水");
   EXPECT_EQ(report[7].ToUtf8(), "    综合评分：77  名字五行：水  喜用神：水√");
   EXPECT_EQ(report[8].ToUtf8(), "    音律提示：声调相同(都是二声)");
-  EXPECT_TRUE(report[9].StartsWith(GBK("    【总评及建议】")));
-  EXPECT_EQ(report[10], Gbk());
-  EXPECT_EQ(report[11], GBK("2. 李家乐"));
+  EXPECT_EQ(report[9].ToUtf8(), "    字义：无");
+  EXPECT_TRUE(report[10].StartsWith(GBK("    【总评及建议】")));
+  EXPECT_EQ(report[11], Gbk());
+  EXPECT_EQ(report[12], GBK("2. 李家乐"));
+  EXPECT_NE(std::find(report.begin(), report.end(), GBK("    字义：家：家庭，家 乐：快乐；音乐")), report.end());
   // A one-character given name says nothing of the name library; a listed pair says for whom.
   EXPECT_EQ(
-      std::count_if(report.begin(), report.begin() + 11, [](const Gbk& l) { return l.Contains(GBK("精选名字")); }), 0);
-  EXPECT_EQ(std::count_if(report.begin() + 11, report.end(),
+      std::count_if(report.begin(), report.begin() + 12, [](const Gbk& l) { return l.Contains(GBK("精选名字")); }), 0);
+  EXPECT_EQ(std::count_if(report.begin() + 12, report.end(),
                           [](const Gbk& l) { return l.Contains(GBK("精选名字：男女皆宜")); }),
             1);
 

@@ -155,12 +155,33 @@ class ShortlistWindowTest : public QObject {
     QCOMPARE(g_messages[0], QStringLiteral("information:候选名单里已经有张伟明。"));
     QVERIFY(g_messages[1].startsWith(QStringLiteral("information:请输入二到四个汉字的全名")));
 
+    // A character without a stroke count is named, whether or not the name would
+    // split; a character outside GB2312 counts its strokes.
+    g_messages.clear();
+    for (const QString& typed : {QStringLiteral("王abc"), QStringLiteral("Wang Wei"), QStringLiteral("王，")}) {
+      w->NameInput->setText(typed);
+      w->AddButton->click();
+    }
+    QCOMPARE(g_messages, (QStringList{QStringLiteral("information:“a”不是汉字，请输入汉字!"),
+                                      QStringLiteral("information:“W”不是汉字，请输入汉字!"),
+                                      QStringLiteral("information:“，”不是汉字，请输入汉字!")}));
+    QCOMPARE(Names(w).size(), 5);
+    g_messages.clear();
+    w->NameInput->setText(QStringLiteral("王犇"));
+    w->AddButton->click();
+    QVERIFY(g_messages.isEmpty());
+    QCOMPARE(Names(w).size(), 6);
+    QStringList strokes;
+    for (int r = 0; r < w->Table->rowCount(); ++r)
+      if (w->Table->item(r, 0)->text() == QStringLiteral("王犇")) strokes << w->Table->item(r, 2)->text();
+    QCOMPARE(strokes, QStringList{QStringLiteral("4 12")});
+
     // The picture button shows the same window again.
     w->hide();
     QTest::mouseClick(main.picture("Image10"), Qt::LeftButton);
     QCOMPARE(main.shortlist(), w);
     QVERIFY(w->isVisible());
-    QCOMPARE(Names(w).size(), 5);
+    QCOMPARE(Names(w).size(), 6);
   }
 
   // 分析 as the program wires it: the analysis window itself opens, on the

@@ -259,6 +259,17 @@ void ShortlistWindow::AddTyped() {
     hint = ToGbk(workbench_.surname());
   } catch (const GbkError&) {
   }
+  // A character without a stroke count is named, whether the name splits or not.
+  try {
+    if (const Gbk refused = FullNameCharactersMessage(*typed); !refused.empty()) {
+      ShowInformation(this, refused);
+      NameInput->setFocus();
+      return;
+    }
+  } catch (const DataFileError& e) {
+    ShowInformation(this, ToQString(std::string(e.what())));
+    return;
+  }
   const std::optional<Candidate> name = SplitFullName(*typed, hint.value_or(Gbk()));
   if (!name) {
     ShowInformation(this, GBK("请输入二到四个汉字的全名（姓和名之间可空一格）!"));
