@@ -308,10 +308,10 @@ void ShortlistWindow::FitColumns() {
     for (int r = 0; r < Table->rowCount(); ++r)
       if (const QTableWidgetItem* item = Table->item(r, at))
         width = std::max(width, cell_font.horizontalAdvance(item->text()) + cell_margin);
-    if (c > 0 && !columns[c].number && width > kLongTextWidth) {
-      width = kMaxTextColumnWidth;
-      cut[c] = true;
-    }
+    if (c > 0 && !columns[c].number && width > kLongTextWidth) width = kMaxTextColumnWidth;
+    // The free texts (hints, source, meanings) may be cut; their tips hold them whole.
+    cut[c] = columns[c].title == GBK("音律提示") || columns[c].title == GBK("出处") ||
+             columns[c].title == GBK("字义") || width == kMaxTextColumnWidth;
     // The column sorted by has room for the sort arrow beside its title.
     if (at == header->sortIndicatorSection())
       width =
