@@ -25,8 +25,8 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-BIN = next((a for a in sys.argv[1:] if not a.startswith("--") and not a.isdigit()),
-           os.path.join(HERE, "..", "build", "bin"))
+BIN = os.path.abspath(next((a for a in sys.argv[1:] if not a.startswith("--") and not a.isdigit()),
+                           os.path.join(HERE, "..", "build", "bin")))
 RUNS = int(sys.argv[sys.argv.index("--runs") + 1]) if "--runs" in sys.argv else 3200
 CLI = os.path.join(BIN, "mirevo-cli")
 FILES = ["Dazezed.dll", "KelFile.dll", "KelBirth.dll", "dream.dll", "Tgcode.dll"]
@@ -34,7 +34,6 @@ TIMEOUT = 20
 
 counts = {"clean error": 0, "correct": 0, "wrong": 0}
 wrong = []
-wrong_names = []
 
 
 def run(args, data=None):
@@ -59,10 +58,6 @@ def judge(label, args, must_refuse, result, expect_in_err=None):
         counts["clean error"] += 1
     elif rc == 0 and not must_refuse and not has_control(out) and not has_control(err):
         counts["correct"] += 1
-    elif label == "name bad":
-        # Names without a Han character are refused by a change of its own.
-        counts["wrong, name without Han"] = counts.get("wrong, name without Han", 0) + 1
-        wrong_names.append((label, args, rc, out[:120], err[:200]))
     else:
         counts["wrong"] += 1
         wrong.append((label, args, rc, out[:200], err[:300]))
@@ -252,8 +247,6 @@ finally:
     shutil.rmtree(tmp, ignore_errors=True)
 
 print("all:", counts)
-for w in wrong_names:
-    print("NON-HAN", w[1])
 for w in wrong[:80]:
     print("WRONG", w)
 sys.exit(1 if wrong else 0)

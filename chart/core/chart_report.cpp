@@ -14,6 +14,7 @@
 #include "chart/core/personality.h"
 #include "chart/core/pillars.h"
 #include "chart/core/solar_time.h"
+#include "data/core/lookups.h"
 #include "data/core/refdb.h"
 
 namespace mirevo {
@@ -77,6 +78,11 @@ std::optional<ChartReport> ReadBirthDate(const BirthMoment& b, CivilDate& date) 
 std::optional<ChartReport> CheckInputs(const ChartRequest& request, Birth& birth) {
   const BirthMoment& b = request.birth;
   if (request.surname.Trimmed().empty()) return Refused(GBK("姓不能为空!"), /*focus_surname=*/true);
+  // The chart only prints the surname: any Han character will do, anything else
+  // (a letter, a control character) is named.
+  if (const Gbk refused = NameCharactersMessage(request.surname.Trimmed(), [](const Gbk&) { return 1; });
+      !refused.empty())
+    return Refused(refused, /*focus_surname=*/true);
   if (b.year.Trimmed().empty()) return Refused(GBK("请选择出生年!"));
   if (b.month.Trimmed().empty()) return Refused(GBK("请选择出生月!"));
   if (b.day.Trimmed().empty()) return Refused(GBK("请选择出生日!"));

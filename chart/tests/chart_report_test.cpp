@@ -34,6 +34,9 @@ TEST_F(ChartChecks, EmptyInputsAreRefusedInTheirOrder) {
   } cases[] = {
       {Request("", 0, "", "", "", ""), "姓不能为空!", true},
       {Request("  ", 0, "2010", "01", "01", "子 0"), "姓不能为空!", true},
+      // The surname is only printed: a letter or a control character is named.
+      {Request("Wang", 0, "2010", "01", "01", "子 0"), "“W”不是汉字，请输入汉字!", true},
+      {Request("张\x1b伟", 0, "2010", "01", "01", "子 0"), "“\\x1B”不是汉字，请输入汉字!", true},
       {Request("张", 0, " ", "", "", ""), "请选择出生年!", false},
       {Request("张", 0, "2010", "", "", ""), "请选择出生月!", false},
       {Request("张", 0, "2010", "01", "", ""), "请选择出生日!", false},
