@@ -167,10 +167,17 @@ for t in ["chenggu1", "chenggu2", "chenggu3", "chenggu4", "chenggu"]:
     COMMANDS[t] = [["chart", "--surname", "张"]]
 # compare weighs names against the chart's element tally: it reads the pillars'
 # tables but not the texts of the readings and remedies.
-for t in ["hzwh", "Shishen", "jiazi", "sjrs", "qtbj", "Houtian", "JQ"]:
+# (The solar terms are compiled into the program from JQ's text source: no
+# command reads table JQ.)
+for t in ["hzwh", "Shishen", "jiazi", "sjrs", "qtbj", "Houtian"]:
     COMMANDS[t] = [["chart", "--surname", "张"]]
-for t in ["hzwh", "Shishen", "jiazi", "JQ"]:
+for t in ["hzwh", "Shishen", "jiazi"]:
     COMMANDS[t].append(["compare", "张伟明"])
+# The name library and the meanings.
+for t in ["ming", "sound", "mingren"]:
+    COMMANDS[t] = [["generate", "--surname", "张", "--library"]]
+COMMANDS["ming"].append(["compare", "张伟明"])
+COMMANDS["ziyi"] = [["compare", "张伟明"]]
 
 
 def columns_of(path, table):
