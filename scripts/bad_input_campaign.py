@@ -208,9 +208,10 @@ def damaged_values(table, column, col_type):
 def row_pick(db, table):
     """The rowid-ish key of a row the commands read where one is known, else the first."""
     wanted = {"word": "zi = '伟'", "pinyin": "zi = '伟'", "source_name": "ming = '伟明'",
-              "Noter": "Cid = 'XM016'"}
+              "Noter": "Cid = 'XM016'", "ming": "ming = '伟明'", "sound": "zi = '张'", "ziyi": "zi = '伟'"}
     where = wanted.get(table)
-    key = "ming" if table == "source_name" else "rowid"
+    # Tables without a rowid are keyed by their primary key.
+    key = {"source_name": "ming", "ming": "ming", "sound": "zi", "mingren": "xm", "ziyi": "zi"}.get(table, "rowid")
     q = f'select {key} from "{table}"' + (f" where {where}" if where else "") + " limit 1"
     row = db.execute(q).fetchone() or db.execute(f'select {key} from "{table}" limit 1').fetchone()
     return key, row[0] if row else None
