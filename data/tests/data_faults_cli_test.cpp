@@ -167,6 +167,10 @@ TEST(DataFaults, CompareSaysWhatItCannotRead) {
       {"ALTER TABLE word RENAME COLUMN wuhang TO wuhang_gone", "缺少列 wuhang"},
       {"UPDATE pinyin SET py = CAST(py AS BLOB) WHERE zi = '伟'", "数据表 pinyin 的列 py"},
       {"UPDATE word SET bh = -5 WHERE zi = '伟'", "数据表 word 的列 bh"},
+      // The name library and the meanings are said too, never an empty column.
+      {"DROP TABLE ming", "缺少数据表 ming"},
+      {"UPDATE ming SET nan = 7 WHERE ming = '伟明'", "数据表 ming 的列 nan"},
+      {"DROP TABLE ziyi", "缺少数据表 ziyi"},
   };
   for (const auto& c : cases) {
     Folder folder("Dazezed.dll");

@@ -209,11 +209,8 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
     throw;  // a missing or damaged source table is said, not shown as "no source"
   } catch (const DbError&) {
   }
-  try {
-    row.library = LibraryMark(row.name.given, LibraryEntryOf(row.name.given));
-  } catch (const DbError&) {
-    // A dictionary without the name library: the column stays empty.
-  }
+  // A missing or damaged name library is said, not shown as "未收录".
+  row.library = LibraryMark(row.name.given, LibraryEntryOf(row.name.given));
   Refit(row, chart);
   return row;
 }
