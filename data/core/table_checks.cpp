@@ -129,33 +129,4 @@ std::span<const ColumnRule> RulesOf(std::string_view file_name, std::string_view
 
 std::span<const ColumnRule> AllRules() { return kRules; }
 
-bool IsUtf8(std::string_view s) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  for (std::size_t at = 0; at < s.size();) {
-    const unsigned char lead = b(at);
-    std::size_t n;
-    char32_t cp, min;
-    if (lead < 0x80) {
-      ++at;
-      continue;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      n = 2, cp = lead & 0x1F, min = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      n = 3, cp = lead & 0x0F, min = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      n = 4, cp = lead & 0x07, min = 0x10000;
-    } else {
-      return false;
-    }
-    if (at + n > s.size()) return false;
-    for (std::size_t i = 1; i < n; ++i) {
-      if ((b(at + i) & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (b(at + i) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    at += n;
-  }
-  return true;
-}
-
 }  // namespace mirevo

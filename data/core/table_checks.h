@@ -16,6 +16,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/utf8.h"
+
 namespace mirevo {
 
 enum class ValueKind : unsigned char {
@@ -45,8 +47,5 @@ std::span<const ColumnRule> RulesOf(std::string_view file_name, std::string_view
 
 // Every rule, each table's together.
 std::span<const ColumnRule> AllRules();
-
-// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates).
-bool IsUtf8(std::string_view text);
 
 }  // namespace mirevo
