@@ -42,11 +42,5 @@ set(text "// Generated from table JQ (refdata/Tgcode/JQ.tsv) by calendar/tools/t
 string(APPEND text "constexpr int kTermTableFirstYear = ${first_year};\n")
 string(APPEND text "constexpr int kTermTableLastYear = ${last_year};\n")
 string(APPEND text "constexpr const char* kTermTableMoments[] = {\n${body}};\n")
-# Rewrite only on a change, so that a rebuild of the databases recompiles nothing.
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" old)
-  if(old STREQUAL text)
-    return()
-  endif()
-endif()
-file(WRITE "${OUT}" "${text}")
+# Written only on a change, so that a rebuild of the databases recompiles nothing.
+file(CONFIGURE OUTPUT "${OUT}" CONTENT "${text}" @ONLY)
