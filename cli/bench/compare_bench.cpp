@@ -2,12 +2,10 @@
 // with the number of names, not with its square (10,000 and 60,000 names).
 //   build/bench/compare_bench   (MIREVO_BIN names another folder of databases)
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
+#include "cli/bench/run_cli.h"
 #include "data/core/refdb.h"
 #include "tests/support/fixture_db.h"
 
@@ -27,39 +25,12 @@ std::vector<std::string> Names(std::size_t count) {
   return names;
 }
 
-// Runs the command with `args`; returns the number of lines it wrote, or -1.
-long RunCli(const std::vector<std::string>& args) {
-  int out[2];
-  if (pipe(out) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    close(out[1]);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  long lines = 0;
-  char buffer[65536];
-  ssize_t n;
-  while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-    for (ssize_t i = 0; i < n; ++i) lines += buffer[i] == '\n';
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? lines : -1;
-}
-
 void CliCompare(benchmark::State& state) {
   const std::vector<std::string> names = Names(static_cast<std::size_t>(state.range(0)));
   std::vector<std::string> args = {(testing::BinFolder() / "mirevo-cli").string(), "compare"};
   args.insert(args.end(), names.begin(), names.end());
   for (auto _ : state) {
-    const long lines = RunCli(args);
+    const long lines = RunCliCountingLines(args);
     if (lines != static_cast<long>(names.size()) + 1) state.SkipWithError("compare failed");
   }
   state.counters["names"] = static_cast<double>(names.size());

@@ -4,12 +4,10 @@
 // stroke counts asked in this process with the one-shot StrokeCount.
 //   build/bench/strokes_bench   (MIREVO_BIN names another folder of databases)
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
+#include "cli/bench/run_cli.h"
 #include "data/core/lookups.h"
 #include "data/core/refdb.h"
 #include "tests/support/fixture_db.h"
@@ -28,33 +26,6 @@ std::vector<Gbk> DictionaryCharacters() {
   return chars;
 }
 
-// Runs the command with `args`; returns the number of lines it wrote, or -1.
-long RunCli(const std::vector<std::string>& args) {
-  int out[2];
-  if (pipe(out) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    close(out[1]);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  long lines = 0;
-  char buffer[65536];
-  ssize_t n;
-  while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-    for (ssize_t i = 0; i < n; ++i) lines += buffer[i] == '\n';
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? lines : -1;
-}
-
 void CliStrokes(benchmark::State& state) {
   const std::vector<Gbk> chars = DictionaryCharacters();
   std::vector<std::string> args = {(testing::BinFolder() / "mirevo-cli").string(), "strokes"};
@@ -64,7 +35,8 @@ void CliStrokes(benchmark::State& state) {
     args.push_back(text);
   }
   for (auto _ : state)
-    if (RunCli(args) != kCharacters) state.SkipWithError("mirevo-cli strokes failed or printed too few lines");
+    if (RunCliCountingLines(args) != kCharacters)
+      state.SkipWithError("mirevo-cli strokes failed or printed too few lines");
   state.counters["chars/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kCharacters, benchmark::Counter::kIsRate);
 }
