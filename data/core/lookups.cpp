@@ -108,13 +108,15 @@ Gbk CharacterMeaning(const Gbk& character) {
   return r.Text(0, 0).Trimmed();
 }
 
-std::vector<Gbk> MeaningLines(const Gbk& text) {
+std::vector<Gbk> MeaningLines(const Gbk& text) { return MeaningLines(text, CharacterMeaning); }
+
+std::vector<Gbk> MeaningLines(const Gbk& text, const std::function<Gbk(const Gbk&)>& meaning_of) {
   std::vector<Gbk> lines;
   std::vector<Gbk> seen;
   for (const Gbk& c : CharactersOf(text)) {
     if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
     seen.push_back(c);
-    const Gbk meaning = CharacterMeaning(c);
+    const Gbk meaning = meaning_of(c);
     if (!meaning.empty()) lines.push_back(c + GBK("：") + meaning);
   }
   return lines;

@@ -53,6 +53,8 @@ Gbk CharacterMeaning(const Gbk& character);
 // 浩：水大，广大, in the text's order and each character once; a character
 // without a row is left out. DataFileError as above.
 std::vector<Gbk> MeaningLines(const Gbk& text);
+// The same with another lookup of one character's meaning (a cache of it).
+std::vector<Gbk> MeaningLines(const Gbk& text, const std::function<Gbk(const Gbk&)>& meaning);
 
 // Stored score of the stroke combination of a name's four character positions
 // (each one character or empty for a position the name lacks); 0 when the table

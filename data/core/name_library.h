@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "base/gbk.h"
 
@@ -18,6 +20,10 @@ struct LibraryEntry {
 // library does not list it. A one-shot lookup on Dazezed.dll: a database error (a
 // missing file or table) throws DbError.
 std::optional<LibraryEntry> LibraryEntryOf(const Gbk& given);
+
+// The whole library at once, keyed by the given name's GBK bytes, for callers that
+// ask about many names (the shortlist, `compare`). Errors as above.
+std::unordered_map<std::string, LibraryEntry> AllLibraryEntries();
 
 // How the shortlist shows it: 男名, 女名 or 男女皆宜 for a listed name, 未收录 for
 // another two-character given name, the empty text for any other given name.

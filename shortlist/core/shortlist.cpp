@@ -5,7 +5,7 @@
 #include "chart/core/chart_report.h"
 #include "chart/core/elements.h"
 #include "data/core/lookups.h"
-#include "data/core/name_library.h"
+
 #include "data/core/name_source.h"
 #include "refdata/tools/common_surnames.h"
 
@@ -201,7 +201,11 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
   for (const Gbk& c : given) row.given_elements.push_back(ElementOf(c));
   row.hints = SoundHints(chars, row.readings, row.several, surname.size());
   // What the given name's characters mean; a table that cannot serve is said.
-  row.meanings = MeaningLines(row.name.given);
+  row.meanings = MeaningLines(row.name.given, [this](const Gbk& c) {
+    auto it = meanings_.find(c.bytes());
+    if (it == meanings_.end()) it = meanings_.emplace(c.bytes(), CharacterMeaning(c)).first;
+    return it->second;
+  });
   try {
     if (const std::optional<NameSource> source = NameSourceOf(row.name.given))
       row.source = SourceText(*source, row.name.given);
@@ -210,7 +214,10 @@ std::optional<ShortlistRow> ShortlistMaker::Row(const Candidate& name, const Cha
   } catch (const DbError&) {
   }
   // A missing or damaged name library is said, not shown as "未收录".
-  row.library = LibraryMark(row.name.given, LibraryEntryOf(row.name.given));
+  if (!library_) library_ = AllLibraryEntries();
+  const auto listed = library_->find(row.name.given.bytes());
+  row.library = LibraryMark(row.name.given,
+                            listed == library_->end() ? std::nullopt : std::optional<LibraryEntry>(listed->second));
   Refit(row, chart);
   return row;
 }

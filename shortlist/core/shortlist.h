@@ -14,6 +14,7 @@
 #include "base/gbk.h"
 #include "base/report_file.h"
 #include "chart/core/chart_data.h"
+#include "data/core/name_library.h"
 #include "data/core/refdb.h"
 #include "shortlist/core/pinyin.h"
 
@@ -103,6 +104,8 @@ class ShortlistMaker {
   PinyinLookup pinyin_;
   std::unordered_map<std::string, CharReading> readings_;
   std::unordered_map<std::string, Gbk> elements_;
+  std::unordered_map<std::string, Gbk> meanings_;
+  std::optional<std::unordered_map<std::string, LibraryEntry>> library_;  // read at the first row
 };
 
 // The columns of the table, in order. A column has a title, a text and, for the
