@@ -22,7 +22,7 @@ int Analyse(const std::vector<std::string>& argv, Output& out) {
   if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女");
   CivilDate today = Today();
   if (auto text = args.Value("today")) {
-    const std::optional<DateValue> date = ParseFullDate(*text);
+    const std::optional<std::chrono::sys_days> date = ParseFullDate(*text);
     if (!date) throw UsageError("--today wants a date yyyy-mm-dd, not " + Quoted(*text));
     today = DecodeDate(*date);
   }

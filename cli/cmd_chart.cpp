@@ -16,7 +16,7 @@ namespace {
 CivilDate TodayArg(const Args& args) {
   const std::optional<std::string> text = args.Value("today");
   if (!text) return Today();
-  const std::optional<DateValue> date = ParseFullDate(*text);
+  const std::optional<std::chrono::sys_days> date = ParseFullDate(*text);
   if (!date) throw UsageError("--today wants a date yyyy-mm-dd, not " + Quoted(*text));
   return DecodeDate(*date);
 }

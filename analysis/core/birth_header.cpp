@@ -29,7 +29,7 @@ HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& t
   if (!read.birth) return Fail(BirthMessage(read.problem, BirthVoice::kAnalysis));
   const Birth& b = *read.birth;
   const LunarDate& lunar = b.lunar;
-  const Gbk gregorian = Gbk(FormatShortDate(EncodeDate(b.year(), b.month(), b.day_of_month())));
+  const Gbk gregorian = Gbk(FormatShortDate(b.day()));
 
   // The year of the sixty-year cycle with its animal, 庚申(猴年); the animal is bytes 6–7.
   const Gbk cycle_year = CycleYearText(lunar.year - 1864);
@@ -43,7 +43,7 @@ HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& t
           gregorian.Slice(9, 2) + GBK("日") + Gbk::Number(b.hour) + GBK("点") + b.minute_text + GBK("分"),
       GBK("农历:") + cycle_year + LunarMonthText(lunar.month, lunar.leap != 0) + LunarDayText(lunar.day),
       GBK("生肖:") + cycle_year.Trimmed().Slice(6, 2),
-      GBK("星座:") + ConstellationOf(EncodeDate(b.year(), b.month(), b.day_of_month())),
+      GBK("星座:") + ConstellationOf(b.day()),
   };
   return HeaderOutcome{std::move(header), Gbk()};
 }

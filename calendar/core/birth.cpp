@@ -12,11 +12,6 @@ BirthReading Fault(BirthFault fault, Gbk typed = Gbk(), Gbk message = Gbk()) {
   return BirthReading{std::nullopt, BirthProblem{fault, std::move(typed), std::move(message)}};
 }
 
-std::chrono::year_month_day YearMonthDay(const CivilDate& c) {
-  return std::chrono::year_month_day{std::chrono::year{c.year}, std::chrono::month{static_cast<unsigned>(c.month)},
-                                     std::chrono::day{static_cast<unsigned>(c.day)}};
-}
-
 }  // namespace
 
 Sex SexOf(const Gbk& text) { return text.Trimmed() == GBK("男") ? Sex::kMale : Sex::kFemale; }
@@ -34,18 +29,18 @@ BirthReading ReadBirth(const BirthMoment& moment) {
   birth.calendar = CalendarOf(moment.calendar_index);
   birth.sex = SexOf(moment.sex);
   const Gbk typed = year + Gbk::Ascii("-") + month + Gbk::Ascii("-") + day;
-  CivilDate date;
+  std::chrono::sys_days date;
   if (birth.calendar == Calendar::kGregorian) {
-    const std::optional<DateValue> parsed = ParseShortDate(typed.bytes());
+    const std::optional<std::chrono::sys_days> parsed = ParseShortDate(typed.bytes());
     if (!parsed) return Fault(BirthFault::kNoGregorianDate, typed);
-    date = DecodeDate(*parsed);
+    date = *parsed;
   } else {
     const std::optional<int> y = TryParseInt(year), m = TryParseInt(month), d = TryParseInt(day);
     for (const auto& [value, text] : {std::pair{y, year}, std::pair{m, month}, std::pair{d, day}})
       if (!value) return Fault(BirthFault::kLunarNotNumber, text);
     const LunarDate lunar{*y, *m, *d, 0};
     if (*m < 1 || *d < 1 || !IsValidLunarDate(lunar)) return Fault(BirthFault::kNoLunarDate, typed);
-    date = DecodeDate(LunarToGregorian(lunar));
+    date = *LunarToGregorian(lunar);  // IsValidLunarDate said it has one
   }
 
   const HourReading hour = ReadHour(moment.hour_item);
@@ -53,9 +48,9 @@ BirthReading ReadBirth(const BirthMoment& moment) {
   const std::optional<int> minute = TryParseInt(moment.minute.Trimmed());
   if (!minute || *minute < 0 || *minute > 59) return Fault(BirthFault::kMinute, moment.minute);
 
-  birth.date = YearMonthDay(date);
-  birth.lunar = GregorianToLunar(EncodeDate(date));
-  if (birth.lunar.IsNone()) return Fault(BirthFault::kOutOfRange, Gbk(FormatShortDate(EncodeDate(date))));
+  birth.date = std::chrono::year_month_day{date};
+  birth.lunar = GregorianToLunar(date);
+  if (birth.lunar.IsNone()) return Fault(BirthFault::kOutOfRange, Gbk(FormatShortDate(date)));
   birth.hour = *hour.hour;
   birth.minute = *minute;
   birth.minute_text = moment.minute;

@@ -89,7 +89,7 @@ ReportLines HeaderLines(const Gbk& surname, const Birth& b, const CivilDate& tod
   for (Gbk line : {
            GBK("农历：") + lunar_text,
            GBK("属相：") + ZodiacAnimalOf(l.year),
-           GBK("星座：") + ConstellationOf(EncodeDate(date)),
+           GBK("星座：") + ConstellationOf(b.day()),
            ChartSeparatorLine(),
        })
     lines.push_back(std::move(line));
@@ -169,7 +169,8 @@ ChartReport PrintChart(const ChartRequest& request, const CivilDate& today) {
     LunarDate bone = b.lunar;
     int bone_hour = b.hour;
     if (c.options.longitude || c.options.zi_next_day) {
-      const DateValue local = EncodeDate(c.local_date) + (c.options.zi_next_day && c.local_hour == 23 ? 1 : 0);
+      const std::chrono::sys_days local =
+          EncodeDate(c.local_date) + std::chrono::days{c.options.zi_next_day && c.local_hour == 23 ? 1 : 0};
       if (const LunarDate l = GregorianToLunar(local); !l.IsNone()) bone = l;
       bone_hour = c.local_hour;
     }

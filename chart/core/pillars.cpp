@@ -32,12 +32,12 @@ FourPillars FourPillarsOf(int year, int month, int day, int hour, int minute, co
   const long long local = options.longitude ? TrueSolarSeconds(p.moment, *options.longitude) : p.moment;
   const long long local_day = local / kSecondsPerDay - (local % kSecondsPerDay < 0 ? 1 : 0);
   const long long second_of_day = local - local_day * kSecondsPerDay;
-  p.local_date = DecodeDate(static_cast<DateValue>(local_day));
+  p.local_date = DecodeDate(kDayZero + std::chrono::days{local_day});
   p.local_hour = static_cast<int>(second_of_day / 3600);
   p.local_minute = static_cast<int>(second_of_day % 3600 / 60);
 
   CivilDate pillar_day = p.local_date;
-  if (options.zi_next_day && p.local_hour == 23) pillar_day = DecodeDate(static_cast<DateValue>(local_day + 1));
+  if (options.zi_next_day && p.local_hour == 23) pillar_day = DecodeDate(kDayZero + std::chrono::days{local_day + 1});
   const int n = SexagenaryDayNumber(pillar_day.year, pillar_day.month, pillar_day.day);
   p.day = {Mod(n, 10), Mod(n, 12)};
   const int hb = Mod((p.local_hour + 3) / 2, 12);

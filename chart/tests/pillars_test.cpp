@@ -81,7 +81,7 @@ TEST_F(Pillars, TheMonthAndYearTurnAtTheJieMoment) {
 // and it never turns but at a 节.
 TEST_F(Pillars, TheMonthBranchFollowsTheLastJie) {
   int previous_branch = -1;
-  for (DateValue v = EncodeDate(1901, 1, 1); v <= EncodeDate(2100, 12, 31); v += 1) {
+  for (std::chrono::sys_days v = EncodeDate(1901, 1, 1); v <= EncodeDate(2100, 12, 31); ++v) {
     const CivilDate d = DecodeDate(v);
     const FourPillars p = FourPillarsOf(d.year, d.month, d.day, 12, 0);
     ASSERT_EQ(p.month.branch, Mod(p.jie.opened.n / 2 + 2, 12)) << FormatShortDate(v);
@@ -98,7 +98,7 @@ TEST_F(Pillars, TheMonthBranchFollowsTheLastJie) {
 
 TEST_F(Pillars, TheDayPillarAdvancesByOneEveryDayFrom1900To2100) {
   int previous = -1;
-  for (DateValue v = EncodeDate(1900, 1, 1); v <= EncodeDate(2100, 12, 31); v += 1) {
+  for (std::chrono::sys_days v = EncodeDate(1900, 1, 1); v <= EncodeDate(2100, 12, 31); ++v) {
     const CivilDate d = DecodeDate(v);
     const Pillar day = FourPillarsOf(d.year, d.month, d.day, 12, 0).day;
     // Stem and branch numbers of one sixty-cycle position: n mod 10 and n mod 12.
@@ -164,7 +164,9 @@ TEST(SolarTime, TheEquationOfTimeAtItsTurningPoints) {
     double minutes;
   } cases[] = {{2, 11, -14.2}, {5, 14, 3.7}, {7, 26, -6.5}, {11, 3, 16.4}};
   for (const Case& c : cases)
-    EXPECT_NEAR(EquationOfTimeMinutes(EncodeDate(2024, c.m, c.d) + 0.5), c.minutes, 0.3) << c.m << "-" << c.d;
+    EXPECT_NEAR(EquationOfTimeMinutes(static_cast<double>((EncodeDate(2024, c.m, c.d) - kDayZero).count()) + 0.5),
+                c.minutes, 0.3)
+        << c.m << "-" << c.d;
   // 120°E at the equation's zero (about 15 April) is the clock time itself.
   const long long clock = ClockSeconds(2024, 4, 15, 12, 0);
   EXPECT_NEAR(static_cast<double>(TrueSolarSeconds(clock, 120.0) - clock), 0.0, 30.0);
