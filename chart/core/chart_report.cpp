@@ -69,8 +69,7 @@ std::optional<ChartReport> CheckInputs(const ChartRequest& request, Gbk& surname
 }
 
 std::optional<ChartData> ChartDataOf(const Birth& b, const ChartOptions& options) {
-  return ComputeChartData(b.year(), b.month(), b.day_of_month(), b.hour, b.minute,
-                          b.sex == Sex::kMale ? GBK("男") : GBK("女"), options);
+  return ComputeChartData(b.year(), b.month(), b.day_of_month(), b.hour, b.minute, b.sex, options);
 }
 
 ReportLines HeaderLines(const Gbk& surname, const Birth& b, const CivilDate& today, const ChartData& chart) {

@@ -47,7 +47,7 @@ FourPillars FourPillarsOf(int year, int month, int day, int hour, int minute, co
 
 const Gbk& ImpossibleDayMessage() { return GBK("请检查输入数据是否出错！"); }
 
-std::optional<ChartData> ComputeChartData(int year, int month, int day, int hour, int minute, const Gbk& sex,
+std::optional<ChartData> ComputeChartData(int year, int month, int day, int hour, int minute, Sex sex,
                                           const ChartOptions& options) {
   if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
   if (options.longitude && !IsLongitude(*options.longitude)) return std::nullopt;
@@ -68,7 +68,7 @@ std::optional<ChartData> ComputeChartData(int year, int month, int day, int hour
   c.day_pillar = p.day;
   c.hour_pillar = p.hour;
   c.embryo = EmbryoPillar(p.month).Text() + Gbk::Ascii(" ");
-  c.male = sex == GBK("男");
+  c.male = sex == Sex::kMale;
   int i = 0;
   for (const Pillar& pillar : {p.year, p.month, p.day, p.hour}) {
     c.texts[static_cast<std::size_t>(i++)] = ChartStemText(pillar.stem);

@@ -98,7 +98,7 @@ TEST_F(Elements, TheSeasonIsThatOfTheMonthBranch) {
     EXPECT_EQ(U(ReadingsBlock(c, count)[0]), std::string("四季用神：日主天干土生于") + season[b] + "季，。")
         << U(ChartBranchText(b));
   }
-  const ChartData january = *ComputeChartData(2010, 1, 5, 12, 0, G("男"));
+  const ChartData january = *ComputeChartData(2010, 1, 5, 12, 0, Sex::kMale);
   EXPECT_EQ(U(january.month_pillar.Text()), "丙子");
   EXPECT_NE(U(ReadingsBlock(january, count)[0]).find("生于冬季，"), std::string::npos);
 }

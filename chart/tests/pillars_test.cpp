@@ -198,21 +198,20 @@ TEST_F(Pillars, ImpossibleDaysAreRefused) {
                {2010, 11, 31, false}, {1900, 2, 29, false}, {2000, 2, 29, true},  {2004, 2, 29, true},
                {2001, 2, 30, false},  {2010, 1, 31, true},  {2010, 13, 1, false}, {2010, 1, 0, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(ComputeChartData(c.y, c.m, c.d, 8, 0, G("男")).has_value(), c.accepted)
+    EXPECT_EQ(ComputeChartData(c.y, c.m, c.d, 8, 0, Sex::kMale).has_value(), c.accepted)
         << c.y << "-" << c.m << "-" << c.d;
-  EXPECT_FALSE(ComputeChartData(2010, 1, 1, 24, 0, G("男")).has_value());
-  EXPECT_FALSE(ComputeChartData(2010, 1, 1, 8, 60, G("男")).has_value());
+  EXPECT_FALSE(ComputeChartData(2010, 1, 1, 24, 0, Sex::kMale).has_value());
+  EXPECT_FALSE(ComputeChartData(2010, 1, 1, 8, 60, Sex::kMale).has_value());
 }
 
 TEST_F(Pillars, TheChartRecordOfOneRun) {
-  const ChartData c = *ComputeChartData(2000, 1, 1, 12, 0, G("男"));
+  const ChartData c = *ComputeChartData(2000, 1, 1, 12, 0, Sex::kMale);
   Gbk eight;
   for (const Gbk& t : c.texts) eight += t;
   EXPECT_EQ(U(eight), "己卯丙子戊午戊午");
   EXPECT_EQ(U(c.day_stem()), "戊");
   EXPECT_TRUE(c.male);
-  EXPECT_FALSE(ComputeChartData(2000, 1, 1, 12, 0, G("女"))->male);
-  EXPECT_FALSE(ComputeChartData(2000, 1, 1, 12, 0, G("男 "))->male);  // exactly 男
+  EXPECT_FALSE(ComputeChartData(2000, 1, 1, 12, 0, Sex::kFemale)->male);
   EXPECT_EQ(U(c.embryo), "丁卯 ");
   // A boy of a 己 year counts back to 大雪, 1999-12-07 21:47:28: 24 days 14 hours.
   EXPECT_TRUE(c.backward);
