@@ -212,13 +212,8 @@ ChartValues ComputeChartValues(const ChartRequest& request) {
   const Gbk row = ElementRow(v.data);
   const ElementCount count = ElementTally(row);
   v.weak = count.weak;
-  // The eight fixed places of the element row, as the tally reads them.
-  const std::size_t places[] = {1, 3, 8, 10, 15, 17, 22, 24};
-  for (std::size_t i = 0; i < 8; ++i) {
-    v.elements[i] = row.Slice(places[i], 2);
-    for (std::size_t e = 0; e < 5; ++e)
-      if (v.elements[i] == FiveElements()[e]) ++v.counts[e];
-  }
+  v.elements = ElementRowSlots(row);  // as the tally read them
+  v.counts = count.counts;
   return v;
 }
 
