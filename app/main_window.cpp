@@ -199,24 +199,27 @@ void TFrmZiveda::BuildControls() {
   c_.Xing->setObjectName(QStringLiteral("Xing"));
   c_.Xing->setGeometry(next(52, 5), row1, 52, 20);
   AddLabel(this, QStringLiteral("性别"), next(26), row1, 26);
-  c_.CBsex = AddCombo(this, {QStringLiteral("男"), QStringLiteral("女")}, QStringLiteral("男"), false, 10, next(42, 5),
+  // The pickers start at the birth every window and command begins with.
+  const BirthMoment start = DefaultBirthMoment();
+  c_.CBsex = AddCombo(this, {QStringLiteral("男"), QStringLiteral("女")}, ToQString(start.sex), false, 10, next(42, 5),
                       row1, 42);
   AddLabel(this, QStringLiteral("生日"), next(26), row1, 26);
-  c_.ComDate = AddCombo(this, {QStringLiteral("公历"), QStringLiteral("农历")}, QStringLiteral("公历"), false, 10,
-                        next(50, 2), row1, 50);
-  c_.SYear = AddCombo(this, Numbers(1900, 2040, 4), QStringLiteral("2010"), true, 20, next(54, 1), row1, 54);
+  c_.ComDate =
+      AddCombo(this, {QStringLiteral("公历"), QStringLiteral("农历")}, QString(), false, 10, next(50, 2), row1, 50);
+  c_.ComDate->setCurrentIndex(start.calendar_index);
+  c_.SYear = AddCombo(this, Numbers(1900, 2040, 4), ToQString(start.year), true, 20, next(54, 1), row1, 54);
   AddLabel(this, QStringLiteral("年"), next(14, 1), row1, 14);
-  c_.SMonth = AddCombo(this, Numbers(1, 12, 2), QStringLiteral("01"), true, 12, next(40, 1), row1, 40);
+  c_.SMonth = AddCombo(this, Numbers(1, 12, 2), ToQString(start.month), true, 12, next(40, 1), row1, 40);
   AddLabel(this, QStringLiteral("月"), next(14, 1), row1, 14);
-  c_.Sday = AddCombo(this, Numbers(1, 31, 2), QStringLiteral("01"), true, 31, next(40, 1), row1, 40);
+  c_.Sday = AddCombo(this, Numbers(1, 31, 2), ToQString(start.day), true, 31, next(40, 1), row1, 40);
   AddLabel(this, QStringLiteral("日"), next(14, 1), row1, 14);
   QStringList hours;
   const char* branches[] = {"子", "丑", "丑", "寅", "寅", "卯", "卯", "辰", "辰", "巳", "巳", "午",
                             "午", "未", "未", "申", "申", "酉", "酉", "戌", "戌", "亥", "亥", "子"};
   for (int h = 0; h < 24; ++h) hours << QString::fromUtf8(branches[h]) + QLatin1Char(' ') + QString::number(h);
-  c_.Shour = AddCombo(this, hours, QStringLiteral("子 0"), true, 24, next(56, 1), row1, 56);
+  c_.Shour = AddCombo(this, hours, ToQString(start.hour_item), true, 24, next(56, 1), row1, 56);
   AddLabel(this, QStringLiteral("时"), next(14, 1), row1, 14);
-  c_.CBFen = AddCombo(this, Numbers(0, 59, 2), QStringLiteral("01"), true, 30, next(40, 1), row1, 40);
+  c_.CBFen = AddCombo(this, Numbers(0, 59, 2), ToQString(start.minute), true, 30, next(40, 1), row1, 40);
   AddLabel(this, QStringLiteral("分"), next(14, 5), row1, 14);
   AddLabel(this, QStringLiteral("名字形式"), next(50), row1, 50);
   c_.CBXingshi = AddCombo(this, {QStringLiteral("双字名"), QStringLiteral("单字名")}, QStringLiteral("双字名"), false,

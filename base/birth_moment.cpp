@@ -25,6 +25,18 @@ HourReading Refused(const Gbk& typed) {
 
 }  // namespace
 
+BirthMoment DefaultBirthMoment() {
+  BirthMoment b;
+  b.calendar_index = 0;
+  b.year = Gbk::Ascii("2010");
+  b.month = Gbk::Ascii("01");
+  b.day = Gbk::Ascii("01");
+  b.hour_item = GBK("子 0");
+  b.minute = Gbk::Ascii("01");
+  b.sex = GBK("男");
+  return b;
+}
+
 Gbk BranchOfHour(int hour) { return Gbk::FromUtf8(kBranches[((hour + 1) / 2) % 12]); }
 
 HourReading ReadHour(const Gbk& text) {

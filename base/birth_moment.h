@@ -17,6 +17,10 @@ struct BirthMoment {
   Gbk sex;  // 男 or 女
 };
 
+// The workbench's start values (公历 2010-01-01 子 0 01分, 男): the birth every
+// window and command shows or takes when none is given.
+BirthMoment DefaultBirthMoment();
+
 // An hour as picked or typed in an hour box: the list's item "未 14", the same
 // without the blank ("未14"), or the hour alone ("14"); digits ASCII or
 // full-width; the hour 0–23. A branch, when typed, must be the hour's own.

@@ -1,6 +1,5 @@
 #include "base/datetime.h"
 
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -29,9 +28,6 @@ CivilDate CivilFromDays(long long z) {
   const unsigned m = mp < 10 ? mp + 3 : mp - 9;
   return CivilDate{static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
-
-// 1899-12-30 counted from 1970-01-01.
-constexpr long long kEpochOffset = -25569;
 
 bool ReadNumber(std::string_view& s, int max_digits, int& out) {
   int n = 0, digits = 0;
@@ -65,49 +61,40 @@ bool IsValidDate(int year, int month, int day) {
   return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
-DateValue EncodeDate(int year, int month, int day) {
-  return static_cast<DateValue>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
-                                kEpochOffset);
+std::chrono::sys_days EncodeDate(int year, int month, int day) {
+  return std::chrono::sys_days{
+      std::chrono::days{DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day))}};
 }
 
-long long DayNumber(DateValue value) { return static_cast<long long>(std::floor(value)); }
+CivilDate DecodeDate(std::chrono::sys_days day) { return CivilFromDays(day.time_since_epoch().count()); }
 
-CivilDate DecodeDate(DateValue value) { return CivilFromDays(DayNumber(value) + kEpochOffset); }
-
-int DayOfWeek(DateValue value) {
-  // Day 0 (1899-12-30) was a Saturday.
-  long long n = DayNumber(value);
-  long long r = ((n + 6) % 7 + 7) % 7;  // 0 = Sunday
-  return static_cast<int>(r) + 1;
+int DayOfWeek(std::chrono::sys_days day) {
+  return static_cast<int>(std::chrono::weekday{day}.c_encoding()) + 1;  // c_encoding: 0 = Sunday
 }
 
 int DayOfYear(int year, int month, int day) {
-  return static_cast<int>(EncodeDate(year, month, day) - EncodeDate(year, 1, 1)) + 1;
+  return static_cast<int>((EncodeDate(year, month, day) - EncodeDate(year, 1, 1)).count()) + 1;
 }
 
-std::string FormatShortDate(DateValue value) {
-  CivilDate d = DecodeDate(value);
+std::string FormatShortDate(std::chrono::sys_days day) {
+  CivilDate d = DecodeDate(day);
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
   return buf;
 }
 
-std::string FormatDateTime(DateValue value) {
-  // A clock shows the seconds that have fully passed: 07:53:45.975 is 07:53:45,
-  // and 23:59:59.6 stays on its own day. The value is first taken to the nearest
-  // microsecond, so that a whole second held as 45.99999… still reads 46.
-  const long long us = std::llround(value * 86400e6);
-  const long long seconds = us >= 0 ? us / 1000000 : -((-us + 999999) / 1000000);
-  const long long day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-  const long long rest = seconds - day * 86400;
-  CivilDate d = CivilFromDays(day + kEpochOffset);
+std::string FormatDateTime(std::chrono::sys_seconds moment) {
+  const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(moment);
+  const std::chrono::hh_mm_ss time{moment - day};
+  const CivilDate d = DecodeDate(day);
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02lld:%02lld:%02lld", d.year, d.month, d.day, rest / 3600,
-                rest / 60 % 60, rest % 60);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day,
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
   return buf;
 }
 
-std::optional<DateValue> ParseShortDate(std::string_view text) {
+std::optional<std::chrono::sys_days> ParseShortDate(std::string_view text) {
   int y = 0, m = 0, d = 0;
   std::string_view s = text;
   if (!ReadNumber(s, 4, y) || !Expect(s, '-') || !ReadNumber(s, 2, m) || !Expect(s, '-') || !ReadNumber(s, 2, d) ||
@@ -117,14 +104,14 @@ std::optional<DateValue> ParseShortDate(std::string_view text) {
   return EncodeDate(y, m, d);
 }
 
-std::optional<DateValue> ParseFullDate(std::string_view text) {
+std::optional<std::chrono::sys_days> ParseFullDate(std::string_view text) {
   if (text.size() < 5 || text[4] != '-') return std::nullopt;
   for (std::size_t i = 0; i < 4; ++i)
     if (text[i] < '0' || text[i] > '9') return std::nullopt;
   return ParseShortDate(text);
 }
 
-std::optional<DateValue> ParseDateTime(std::string_view text) {
+std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view text) {
   std::size_t blank = text.find(' ');
   if (blank == std::string_view::npos) return std::nullopt;
   auto date = ParseShortDate(text.substr(0, blank));
@@ -134,7 +121,7 @@ std::optional<DateValue> ParseDateTime(std::string_view text) {
   if (!ReadNumber(s, 2, h) || !Expect(s, ':') || !ReadNumber(s, 2, mi)) return std::nullopt;
   if (!s.empty() && (!Expect(s, ':') || !ReadNumber(s, 2, se) || !s.empty())) return std::nullopt;
   if (h > 23 || mi > 59 || se > 59) return std::nullopt;
-  return *date + (h * 3600 + mi * 60 + se) / 86400.0;
+  return *date + std::chrono::hours{h} + std::chrono::minutes{mi} + std::chrono::seconds{se};
 }
 
 CivilDate Today() {

@@ -1,6 +1,7 @@
 // How the command line checks its texts and says what went wrong.
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 #include "base/utf8.h"
 #include "cli/cli.h"
@@ -73,6 +74,17 @@ Gbk NamePartArg(const std::string& utf8, const std::string& what) {
   // The windows' name edits hold four bytes: two Chinese characters.
   if (part.size() > 4) throw InputError(what + "最多两个字，" + Quoted(utf8) + "太长");
   return part;
+}
+
+BirthMoment BirthMomentArgs(const Args& args, const std::string& sex) {
+  BirthMoment birth = DefaultBirthMoment();
+  if (args.Flag("lunar")) birth.calendar_index = 1;
+  for (auto [name, text] :
+       {std::pair{"year", &birth.year}, std::pair{"month", &birth.month}, std::pair{"day", &birth.day},
+        std::pair{"hour", &birth.hour_item}, std::pair{"minute", &birth.minute}})
+    if (const std::optional<std::string> value = args.Value(name)) *text = ToGbkArg(*value);
+  birth.sex = ToGbkArg(sex);
+  return birth;
 }
 
 int Fail(const std::string& message) {

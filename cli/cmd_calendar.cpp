@@ -21,31 +21,31 @@ const Gbk& Tab() {
   return tab;
 }
 
-DateValue DateArg(const std::string& text) {
+std::chrono::sys_days DateArg(const std::string& text) {
   auto date = ParseFullDate(text);
   if (!date) throw InputError(Quoted(text) + "不是yyyy-mm-dd形式的日期");
   return *date;
 }
 
-std::vector<DateValue> DateArgs(const std::vector<std::string>& argv) {
+std::vector<std::chrono::sys_days> DateArgs(const std::vector<std::string>& argv) {
   Args args(argv, {}, {});
   if (args.positionals().empty()) throw UsageError("give at least one date");
-  std::vector<DateValue> dates;
+  std::vector<std::chrono::sys_days> dates;
   for (const std::string& text : args.positionals()) dates.push_back(DateArg(text));
   return dates;
 }
 
 // The lunar date of a Gregorian date; InputError outside the table's years.
-LunarDate LunarDateOf(DateValue date) {
+LunarDate LunarDateOf(std::chrono::sys_days date) {
   const LunarDate l = GregorianToLunar(date);
   if (l.IsNone()) throw InputError("公历" + FormatShortDate(date) + "没有农历日期（可换算的是1900-01-31至2100-12-31）");
   return l;
 }
 
 int Lunar(const std::vector<std::string>& argv, Output& out) {
-  const std::vector<DateValue> dates = DateArgs(argv);
-  for (DateValue date : dates) LunarDateOf(date);  // every date is checked before anything is printed
-  for (DateValue date : dates) {
+  const std::vector<std::chrono::sys_days> dates = DateArgs(argv);
+  for (std::chrono::sys_days date : dates) LunarDateOf(date);  // every date is checked before anything is printed
+  for (std::chrono::sys_days date : dates) {
     const LunarDate l = GregorianToLunar(date);
     const Gbk text = CycleYearText(l.year - 1864) + LunarMonthText(l.month, l.leap != 0) + LunarDayText(l.day);
     out.Line(Gbk::Ascii(FormatShortDate(date)) + Tab() + Gbk::Number(l.year) + Tab() + Gbk::Number(l.month) + Tab() +
@@ -65,7 +65,7 @@ int Gregorian(const std::vector<std::string>& argv, Output& out) {
     throw InputError("农历" + std::to_string(l.year) + "年" + (l.leap ? "闰" : "") + std::to_string(l.month) + "月" +
                      std::to_string(l.day) + "日不存在" +
                      (l.year < 1901 || l.year > 2099 ? "（可换算的是1901至2099年）" : ""));
-  out.Line(FormatShortDate(LunarToGregorian(l)));
+  out.Line(FormatShortDate(*LunarToGregorian(l)));
   return 0;
 }
 
@@ -77,7 +77,7 @@ int Terms(const std::vector<std::string>& argv, Output& out) {
   if (args.Flag("table")) {
     if (year < 1901 || year > 2050) throw InputError("日历的节气表只有1901至2050年");
     for (int k = 1; k <= 24; ++k) {
-      const DateValue day = EncodeDate(year, (k + 1) / 2, CalendarSolarTermDay(year, k));
+      const std::chrono::sys_days day = EncodeDate(year, (k + 1) / 2, CalendarSolarTermDay(year, k));
       out.Line(Gbk::Number(k) + Tab() + SolarTermName(k - 1) + Tab() + Gbk::Ascii(FormatShortDate(day)));
     }
     return 0;
@@ -92,9 +92,9 @@ int Terms(const std::vector<std::string>& argv, Output& out) {
 }
 
 int Signs(const std::vector<std::string>& argv, Output& out) {
-  const std::vector<DateValue> dates = DateArgs(argv);
-  for (DateValue date : dates) LunarDateOf(date);  // the zodiac animal is the lunar year's
-  for (DateValue date : dates) {
+  const std::vector<std::chrono::sys_days> dates = DateArgs(argv);
+  for (std::chrono::sys_days date : dates) LunarDateOf(date);  // the zodiac animal is the lunar year's
+  for (std::chrono::sys_days date : dates) {
     const CivilDate c = DecodeDate(date);
     out.Line(Gbk::Ascii(FormatShortDate(date)) + Tab() + ConstellationOf(date) + Tab() +
              CalendarConstellationOf(c.year, c.month, c.day) + Tab() + ZodiacAnimalOf(LunarDateOf(date).year));

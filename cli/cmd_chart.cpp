@@ -13,17 +13,10 @@
 namespace mirevo::cli {
 namespace {
 
-// The workbench's start values.
-constexpr const char* kStartYear = "2010";
-constexpr const char* kStartMonth = "01";
-constexpr const char* kStartDay = "01";
-constexpr const char* kStartHour = "子 0";
-constexpr const char* kStartMinute = "01";
-
 CivilDate TodayArg(const Args& args) {
   const std::optional<std::string> text = args.Value("today");
   if (!text) return Today();
-  const std::optional<DateValue> date = ParseFullDate(*text);
+  const std::optional<std::chrono::sys_days> date = ParseFullDate(*text);
   if (!date) throw UsageError("--today wants a date yyyy-mm-dd, not " + Quoted(*text));
   return DecodeDate(*date);
 }
@@ -41,13 +34,7 @@ int Chart(const std::vector<std::string>& argv, Output& out) {
   if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女, not " + Quoted(sex));
   ChartRequest request;
   request.surname = NamePartArg(args.ValueOr("surname", ""), "姓氏");
-  request.birth.calendar_index = args.Flag("lunar") ? 1 : 0;
-  request.birth.year = ToGbkArg(args.ValueOr("year", kStartYear));
-  request.birth.month = ToGbkArg(args.ValueOr("month", kStartMonth));
-  request.birth.day = ToGbkArg(args.ValueOr("day", kStartDay));
-  request.birth.hour_item = ToGbkArg(args.ValueOr("hour", kStartHour));
-  request.birth.minute = ToGbkArg(args.ValueOr("minute", kStartMinute));
-  request.birth.sex = ToGbkArg(sex);
+  request.birth = BirthMomentArgs(args, sex);
   request.options = ChartOptionsArg(args);
 
   if (format == "json") {

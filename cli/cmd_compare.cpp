@@ -28,14 +28,7 @@ int Compare(const std::vector<std::string>& argv, Output& out) {
   if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女, not " + Quoted(sex));
   if (args.positionals().empty()) throw UsageError("give at least one name");
 
-  BirthMoment birth;
-  birth.calendar_index = args.Flag("lunar") ? 1 : 0;
-  birth.year = ToGbkArg(args.ValueOr("year", "2010"));
-  birth.month = ToGbkArg(args.ValueOr("month", "01"));
-  birth.day = ToGbkArg(args.ValueOr("day", "01"));
-  birth.hour_item = ToGbkArg(args.ValueOr("hour", "子 0"));
-  birth.minute = ToGbkArg(args.ValueOr("minute", "01"));
-  birth.sex = ToGbkArg(sex);
+  const BirthMoment birth = BirthMomentArgs(args, sex);
   const Gbk surname = ToGbkArg(args.ValueOr("surname", ""));
 
   const ChartFit chart = ChartFitOf(birth, ChartOptionsArg(args));

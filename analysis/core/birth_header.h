@@ -3,6 +3,7 @@
 // constellation.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "base/birth_moment.h"
@@ -23,7 +24,7 @@ struct AnalysisRequest {
 struct BirthHeader {
   Gbk surname;              // trimmed
   Gbk given;                // trimmed
-  DateValue gregorian = 0;  // the birth date, converted when it was given as lunar
+  std::chrono::sys_days gregorian{};  // the birth date, converted when it was given as lunar
   ReportLines lines;        // the five header lines
 };
 
@@ -33,8 +34,8 @@ struct HeaderOutcome {
   Gbk message;  // empty when header is set
 };
 
-// Checks the request in the window's order (surname, given name, year, month,
-// day, hour; then hour and minute values, then the date) and writes the header;
+// Checks the request in the window's order (surname, given name, then the birth
+// as ReadBirth reads it, in the analysis window's words) and writes the header;
 // the age is `today`'s year minus the birth year.
 HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& today);
 

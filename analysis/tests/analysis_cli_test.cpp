@@ -38,17 +38,18 @@ TEST_F(AnalyseCommand, PrintsThePaneAsTheWindowShowsIt) {
   EXPECT_EQ(r.err, "");
 }
 
-TEST_F(AnalyseCommand, TheWindowsDefaults) {
+// The birth not given is the workbench's start birth, as for chart and compare.
+TEST_F(AnalyseCommand, TheWorkbenchsStartBirth) {
   const auto r = Run({"--surname", "王", "--given", "明", "--today", "2024-03-01"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::vector<std::string> lines = r.lines();
-  EXPECT_EQ(lines[0], "王明,您今年:44岁");
-  EXPECT_EQ(lines[1], "您出生公历: 1980年01月01日0点0分");
+  EXPECT_EQ(lines[0], "王明,您今年:14岁");
+  EXPECT_EQ(lines[1], "您出生公历: 2010年01月01日0点01分");
   EXPECT_EQ(lines[5], "综合评分: 77分");  // the stored score
   const auto lunar = Run({"--surname", "王", "--given", "明", "--lunar", "--year", "1980", "--month", "12", "--day",
                           "30", "--today", "2024-03-01"});
   ASSERT_EQ(lunar.exit_code, 0) << lunar.err;
-  EXPECT_EQ(lunar.lines()[1], "您出生公历: 1981年02月04日0点0分");
+  EXPECT_EQ(lunar.lines()[1], "您出生公历: 1981年02月04日0点01分");
 }
 
 TEST_F(AnalyseCommand, AFailedCheckPrintsItsMessage) {

@@ -85,7 +85,7 @@ TEST(BirthHeader, ALunarBirthDateIsConvertedFirst) {
   // Lunar 1980, month 12, day 30 is 1981-02-04; the lunar line is the same.
   const HeaderOutcome o = MakeBirthHeader(Request("1980", "12", "30", 1), k2010);
   ASSERT_TRUE(o.header.has_value()) << o.message.ToUtf8();
-  EXPECT_EQ(o.header->gregorian, EncodeDate(1981, 2, 4));
+  EXPECT_EQ(o.header->gregorian, std::chrono::sys_days(std::chrono::year{1981} / 2 / 4));
   EXPECT_EQ(o.header->lines[0], GBK("张三,您今年:29岁"));
   EXPECT_EQ(o.header->lines[1], GBK("您出生公历: 1981年02月04日0点0分"));
   EXPECT_EQ(o.header->lines[2], GBK("农历:庚申(猴年)十二月三十"));

@@ -37,7 +37,7 @@ constexpr SwappedPair kSwappedPairs[] = {{1906, 3}, {1914, 9}, {1989, 6}, {2013,
 // lunar 2051, enough for a stretch of 16 months from any 1 January of 1901–2050.
 std::vector<LunarMonth> CalendarLunarMonths() {
   std::vector<LunarMonth> months;
-  long long day = DayNumber(EncodeDate(1900, 1, 31));  // 正月初一 of lunar 1900
+  long long day = EncodeDate(1900, 1, 31).time_since_epoch().count();  // 正月初一 of lunar 1900
   for (int y = 1900; y <= 2051; ++y) {
     for (int m = 1; m <= 12; ++m) {
       months.push_back({y, m, false, LunarMonthDays(y, m), day});
@@ -64,7 +64,8 @@ std::array<Record, kLastYear - kFirstYear + 1> BuildRecords() {
   std::array<Record, kLastYear - kFirstYear + 1> records{};
   std::size_t i = 0;
   for (int year = kFirstYear; year <= kLastYear; ++year) {
-    const long long jan1 = DayNumber(EncodeDate(year, 1, 1)), dec31 = DayNumber(EncodeDate(year, 12, 31));
+    const long long jan1 = EncodeDate(year, 1, 1).time_since_epoch().count(),
+                    dec31 = EncodeDate(year, 12, 31).time_since_epoch().count();
     while (months[i + 1].first_day <= jan1) ++i;
     const LunarMonth& first = months[i];
     unsigned lengths = 0;
@@ -154,7 +155,7 @@ std::array<uint8_t, 4> CalendarLunarRecord(int year) {
   return records[static_cast<std::size_t>(year - kFirstYear)];
 }
 
-std::optional<CalendarLunarDate> CalendarLunarDay(DateValue date) {
+std::optional<CalendarLunarDate> CalendarLunarDay(std::chrono::sys_days date) {
   const CivilDate c = DecodeDate(date);
   if (!InRange(c.year)) return std::nullopt;
   const Record r = CalendarLunarRecord(c.year);
@@ -175,14 +176,14 @@ std::optional<CalendarLunarDate> CalendarLunarDay(DateValue date) {
   return std::nullopt;  // a stretch of 16 months always outlasts the year
 }
 
-Gbk CalendarLunarMonthText(DateValue date) {
+Gbk CalendarLunarMonthText(std::chrono::sys_days date) {
   const auto lunar = CalendarLunarDay(date);
   if (!lunar) return Gbk();
   if (lunar->leap) return GBK("闰") + CalendarMonthName(lunar->month);
   return CalendarMonthName(lunar->month) + GBK("月");
 }
 
-Gbk CalendarLunarDayText(DateValue date) {
+Gbk CalendarLunarDayText(std::chrono::sys_days date) {
   const auto lunar = CalendarLunarDay(date);
   return lunar ? LunarDayText(lunar->day) : Gbk();
 }
@@ -196,7 +197,7 @@ Gbk GregorianFestivalOf(int year, int month, int day) {
   return text ? Gbk::FromUtf8(text) : Gbk();
 }
 
-Gbk LunarFestivalOf(DateValue date) {
+Gbk LunarFestivalOf(std::chrono::sys_days date) {
   const auto lunar = CalendarLunarDay(date);
   if (!lunar) return Gbk();
   const Gbk month = CalendarLunarMonthText(date);
@@ -213,7 +214,8 @@ Gbk LunarFestivalOf(DateValue date) {
     default:
       // The last day before 正月. After 2050-12-31 there is no lunar date, so
       // that day is no 除夕.
-      return month != first_month && CalendarLunarMonthText(date + 1) == first_month ? GBK("除夕") : Gbk();
+      return month != first_month && CalendarLunarMonthText(date + std::chrono::days{1}) == first_month ? GBK("除夕")
+                                                                                                        : Gbk();
   }
 }
 
@@ -224,14 +226,14 @@ CalendarMonthView RenderCalendarMonth(int year, int month, int selected_day) {
   const int days = DaysInMonth(year, month);
   view.day = std::clamp(selected_day, 1, std::max(days, 1));
 
-  const DateValue shown = EncodeDate(year, month, view.day);
+  const std::chrono::sys_days shown = EncodeDate(year, month, view.day);
   const auto shown_lunar = CalendarLunarDay(shown);
   view.label = CalendarAnimalLabel(shown, shown_lunar ? shown_lunar->month : 0);
   view.constellation = CalendarConstellationOf(year, month, view.day);
 
   const int first_cell = DayOfWeek(EncodeDate(year, month, 1));
   for (int d = 1; d <= days; ++d) {
-    const DateValue date = EncodeDate(year, month, d);
+    const std::chrono::sys_days date = EncodeDate(year, month, d);
     CalendarCell& cell = view.cells[static_cast<std::size_t>(first_cell + d - 2)];
     cell.day = d;
     cell.lunar_line = CalendarLunarDayText(date);

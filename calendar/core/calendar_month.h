@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -27,12 +28,12 @@ struct CalendarLunarDate {
 };
 
 // The calendar's lunar date of a day of 1901-01-01 to 2050-12-31; none outside.
-std::optional<CalendarLunarDate> CalendarLunarDay(DateValue date);
+std::optional<CalendarLunarDate> CalendarLunarDay(std::chrono::sys_days date);
 // 正月 … 十月, 冬月, 腊月; a leap month is 闰 and the name without 月 (闰四).
 // Empty without a lunar date.
-Gbk CalendarLunarMonthText(DateValue date);
+Gbk CalendarLunarMonthText(std::chrono::sys_days date);
 // 初一 … 三十; empty without a lunar date.
-Gbk CalendarLunarDayText(DateValue date);
+Gbk CalendarLunarDayText(std::chrono::sys_days date);
 
 // The calendar's lunar record of a Gregorian year of 1901–2050 (all zero outside):
 // byte 0 bit 7 set when 1 January lies in the twelfth lunar month (else the
@@ -44,7 +45,7 @@ std::array<uint8_t, 4> CalendarLunarRecord(int year);
 // The festival of a Gregorian date (元旦节, 母亲节 …); empty on other days.
 Gbk GregorianFestivalOf(int year, int month, int day);
 // The festival of the calendar's lunar date (春节, 除夕 …); empty on other days.
-Gbk LunarFestivalOf(DateValue date);
+Gbk LunarFestivalOf(std::chrono::sys_days date);
 
 // What a cell's lunar line shows, which also sets its colour.
 enum class CellKind {

@@ -36,10 +36,12 @@ constexpr std::array<uint16_t, kLastYear - kFirstYear + 1> kYearInfo = {
     0xD520,                                                                          // 2100
 };
 
-// Day values of the two anchors: the first days of lunar 1900 and lunar 2000.
-constexpr long long kLunar1900Start = 32;     // 1900-01-31
-constexpr long long kLunar2000Start = 36561;  // 2000-02-05
-constexpr long long kAfterLastDay = 73416;    // 2101-01-01
+// The two anchors, the first days of lunar 1900 and lunar 2000, and the day after
+// the last the table reaches.
+using std::chrono::sys_days;
+constexpr sys_days kLunar1900Start{std::chrono::year{1900} / 1 / 31};
+constexpr sys_days kLunar2000Start{std::chrono::year{2000} / 2 / 5};
+constexpr sys_days kAfterLastDay{std::chrono::year{2101} / 1 / 1};
 
 constexpr int kNoLeapNibble = 0xF;
 
@@ -72,10 +74,9 @@ int LunarYearDays(int year) {
   return 348 + std::popcount(static_cast<unsigned>(LunarYearInfo(year) & 0xFFF0)) + LunarLeapMonthDays(year);
 }
 
-LunarDate GregorianToLunar(DateValue date) {
-  const long long x = DayNumber(date);
-  if (x < kLunar1900Start || x >= kAfterLastDay) return LunarDate{};
-  long long off = x - kLunar1900Start;
+LunarDate GregorianToLunar(sys_days date) {
+  if (date < kLunar1900Start || date >= kAfterLastDay) return LunarDate{};
+  long long off = (date - kLunar1900Start).count();
 
   int y = kFirstYear;
   int d = 0;
@@ -115,8 +116,8 @@ bool IsValidLunarDate(const LunarDate& date) {
   return LunarMonthDays(date.year, date.month) >= date.day;
 }
 
-DateValue LunarToGregorian(const LunarDate& date) {
-  if (!IsValidLunarDate(date)) return EncodeDate(1, 1, 1);
+std::optional<sys_days> LunarToGregorian(const LunarDate& date) {
+  if (!IsValidLunarDate(date)) return std::nullopt;
   const int y = date.year;
   const int leap_month = LunarLeapMonth(y);
 
@@ -132,7 +133,7 @@ DateValue LunarToGregorian(const LunarDate& date) {
 
   for (int year = 2000; year < y; ++year) days += LunarYearDays(year);
   for (int year = y; year < 2000; ++year) days -= LunarYearDays(year);
-  return static_cast<DateValue>(kLunar2000Start + days);
+  return kLunar2000Start + std::chrono::days{days};
 }
 
 }  // namespace mirevo

@@ -2,7 +2,9 @@
 // built-in table of 201 packed entries (one per lunar year).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "base/datetime.h"
 
@@ -24,10 +26,10 @@ int LunarLeapMonthDays(int year);         // 0, 29 or 30
 int LunarMonthDays(int year, int month);  // 29 or 30, the regular month
 int LunarYearDays(int year);
 
-// The lunar date of a date value; the all-zero record before 1900-01-31 or after 2100-12-31.
-LunarDate GregorianToLunar(DateValue date);
+// The lunar date of a day; the all-zero record before 1900-01-31 or after 2100-12-31.
+LunarDate GregorianToLunar(std::chrono::sys_days date);
 bool IsValidLunarDate(const LunarDate& date);
-// The whole day of a lunar date; 0001-01-01 when IsValidLunarDate refuses it.
-DateValue LunarToGregorian(const LunarDate& date);
+// The day of a lunar date; none when IsValidLunarDate refuses it.
+std::optional<std::chrono::sys_days> LunarToGregorian(const LunarDate& date);
 
 }  // namespace mirevo

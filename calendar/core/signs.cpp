@@ -39,7 +39,7 @@ int NonNegativeMod(int n, int m) { return ((n % m) + m) % m; }
 
 }  // namespace
 
-Gbk ConstellationOf(DateValue date) {
+Gbk ConstellationOf(std::chrono::sys_days date) {
   const CivilDate c = DecodeDate(date);
   const int begins = BeginningMonth(kReportFirstDay, c.month, c.day);
   // The reports have always printed Taurus with a trailing blank.
@@ -59,7 +59,7 @@ Gbk ZodiacAnimalOf(int lunar_year) {
   return AnimalText((lunar_year - 1864) % 12);
 }
 
-Gbk CalendarAnimalLabel(DateValue date, int lunar_month) {
+Gbk CalendarAnimalLabel(std::chrono::sys_days date, int lunar_month) {
   const CivilDate c = DecodeDate(date);
   int k = NonNegativeMod(c.year - 1972, 12);  // 1972 is a 子鼠 year
   // In January to March a date of the eleventh or twelfth lunar month still

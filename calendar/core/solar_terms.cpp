@@ -26,9 +26,9 @@ const std::vector<long long>& Moments() {
     for (const char* text : kTermTableMoments) {
       // The table was checked when it was generated; a text that still does not
       // read would be a broken build, so it is stopped here rather than guessed.
-      const std::optional<DateValue> value = ParseDateTime(text);
+      const std::optional<std::chrono::sys_seconds> value = ParseDateTime(text);
       if (!value) std::abort();
-      m.push_back(std::llround(*value * static_cast<double>(kSecondsPerDay)));
+      m.push_back((*value - kDayZero).count());
     }
     return m;
   }();
@@ -93,33 +93,25 @@ long long SolarTermSeconds(int year, int n) {
   return at + std::llround(static_cast<double>(year - known) * kTropicalYearSeconds);
 }
 
-DateValue SolarTermInstant(int year, int n) {
-  return static_cast<DateValue>(SolarTermSeconds(year, n)) / static_cast<DateValue>(kSecondsPerDay);
+std::chrono::sys_seconds SolarTermInstant(int year, int n) {
+  return kDayZero + std::chrono::seconds{SolarTermSeconds(year, n)};
 }
 
-std::string SolarTermText(int year, int n) {
-  const long long seconds = SolarTermSeconds(year, n);
-  const long long day = FloorDiv(seconds, kSecondsPerDay);
-  const int in_day = static_cast<int>(seconds - day * kSecondsPerDay);  // 0 to 86399
-  char time[32];
-  std::snprintf(time, sizeof time, " %02d:%02d:%02d", in_day / 3600, in_day / 60 % 60, in_day % 60);
-  return FormatShortDate(static_cast<DateValue>(day)) + time;
-}
+std::string SolarTermText(int year, int n) { return FormatDateTime(SolarTermInstant(year, n)); }
 
-Gbk SolarTermOn(DateValue date) {
+Gbk SolarTermOn(std::chrono::sys_days date) {
   const CivilDate c = DecodeDate(date);
   if (!HasSolarTerms(c.year)) return Gbk();
-  const long long day = DayNumber(date);
   for (int n : {2 * (c.month - 1), 2 * (c.month - 1) + 1})
-    if (FloorDiv(SolarTermSeconds(c.year, n), kSecondsPerDay) == day) return SolarTermName(n);
+    if (std::chrono::floor<std::chrono::days>(SolarTermInstant(c.year, n)) == date) return SolarTermName(n);
   return Gbk();
 }
 
-Gbk CalendarSolarTermOn(DateValue date) { return SolarTermOn(date); }
+Gbk CalendarSolarTermOn(std::chrono::sys_days date) { return SolarTermOn(date); }
 
 int CalendarSolarTermDay(int year, int k) {
   if (!HasSolarTerms(year) || k < 1 || k > kTermCount) return 0;
-  return DecodeDate(static_cast<DateValue>(FloorDiv(SolarTermSeconds(year, k - 1), kSecondsPerDay))).day;
+  return DecodeDate(SolarTermInstant(year, k - 1)).day;
 }
 
 SolarTermMoment TermAtOrBefore(long long seconds, int step) {

@@ -4,6 +4,7 @@
 // Tgcode.dll holds.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -20,22 +21,25 @@ bool HasSolarTerms(int year);
 // Name of term n (0 = 小寒 … 23 = 冬至), 4 bytes; the empty text for any other n.
 const Gbk& SolarTermName(int n);
 
+// The day whose midnight the seconds of a term's moment, and of the chart's
+// moments, count from.
+inline constexpr std::chrono::sys_days kDayZero{std::chrono::year{1899} / 12 / 30};
+
 // Seconds from day 0 (1899-12-30 00:00) to the moment of term n (0–23) of a year.
 // Years outside the known ones are reached by whole tropical years from the
 // nearest known year: good to a few minutes a century, enough to count days but
 // never shown as a moment.
 long long SolarTermSeconds(int year, int n);
-// The same moment as a date value.
-DateValue SolarTermInstant(int year, int n);
-// The moment as text, yyyy-MM-dd HH:mm:ss, exact to the second (a date value
-// cut to the second could lose one to rounding).
+// The same moment on the clock.
+std::chrono::sys_seconds SolarTermInstant(int year, int n);
+// The moment as text, yyyy-MM-dd HH:mm:ss.
 std::string SolarTermText(int year, int n);
 
 // Name of the term whose moment falls on that calendar day; empty otherwise or
 // outside the known years.
-Gbk SolarTermOn(DateValue date);
+Gbk SolarTermOn(std::chrono::sys_days date);
 // The calendar window's question: the same answer, kept under its own name.
-Gbk CalendarSolarTermOn(DateValue date);
+Gbk CalendarSolarTermOn(std::chrono::sys_days date);
 // Day of the month of term k (1 = 小寒 … 24 = 冬至) of a known year; 0 otherwise.
 int CalendarSolarTermDay(int year, int k);
 

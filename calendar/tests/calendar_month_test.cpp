@@ -11,7 +11,7 @@
 namespace mirevo {
 namespace {
 
-DateValue Day(const char* text) { return *ParseShortDate(text); }
+std::chrono::sys_days Day(const char* text) { return *ParseShortDate(text); }
 std::string Utf8(const Gbk& g) { return g.ToUtf8(); }
 
 std::string Show(const std::optional<CalendarLunarDate>& l) {
@@ -23,7 +23,7 @@ std::string Show(const std::optional<CalendarLunarDate>& l) {
 int MonthsTouched(int year) {
   int months = 0;
   std::optional<CalendarLunarDate> previous;
-  for (DateValue d = EncodeDate(year, 1, 1); d < EncodeDate(year + 1, 1, 1); ++d) {
+  for (std::chrono::sys_days d = EncodeDate(year, 1, 1); d < EncodeDate(year + 1, 1, 1); ++d) {
     const auto l = CalendarLunarDay(d);
     if (!previous || l->day == 1) ++months;
     previous = l;
@@ -61,7 +61,7 @@ constexpr Stretch kStretches[] = {{"1906-04-23", "1906-05-22"},
                                   {"1989-08-01", "1989-08-30"},
                                   {"2013-06-08", "2013-07-07"}};
 
-bool InAStretch(DateValue d) {
+bool InAStretch(std::chrono::sys_days d) {
   for (const Stretch& s : kStretches)
     if (d >= Day(s.first) && d <= Day(s.last)) return true;
   return false;
@@ -69,7 +69,7 @@ bool InAStretch(DateValue d) {
 
 TEST(CalendarLunarDay, AgreesWithTheLunarTableOutsideTheFourStretches) {
   int differing = 0, failures = 0;
-  for (DateValue d = Day("1901-01-01"); d <= Day("2050-12-31") && failures < 10; ++d) {
+  for (std::chrono::sys_days d = Day("1901-01-01"); d <= Day("2050-12-31") && failures < 10; ++d) {
     const LunarDate l = GregorianToLunar(d);
     const auto c = CalendarLunarDay(d);
     ASSERT_TRUE(c.has_value()) << FormatShortDate(d);
@@ -150,7 +150,7 @@ TEST(GregorianFestival, FixedDaysAndWeekdayRules) {
 TEST(GregorianFestival, EighteenDaysEveryYear) {
   for (int year : {1901, 1999, 2020, 2021, 2050}) {
     int found = 0;
-    for (DateValue d = EncodeDate(year, 1, 1); d < EncodeDate(year + 1, 1, 1); ++d) {
+    for (std::chrono::sys_days d = EncodeDate(year, 1, 1); d < EncodeDate(year + 1, 1, 1); ++d) {
       const CivilDate c = DecodeDate(d);
       found += !GregorianFestivalOf(c.year, c.month, c.day).empty();
     }
@@ -174,13 +174,13 @@ TEST(LunarFestival, TheFestivalsOf2024) {
 // a leap month, and 除夕 always the day before 春节.
 TEST(LunarFestival, OnceEachLunarYearAndNeverInALeapMonth) {
   std::map<std::string, int> count;
-  for (DateValue d = Day("1901-01-01"); d <= Day("2050-12-31"); ++d) {
+  for (std::chrono::sys_days d = Day("1901-01-01"); d <= Day("2050-12-31"); ++d) {
     const Gbk f = LunarFestivalOf(d);
     if (f.empty()) continue;
     ++count[Utf8(f)];
     EXPECT_FALSE(CalendarLunarDay(d)->leap) << FormatShortDate(d);
     if (f == GBK("除夕")) {
-      EXPECT_EQ(Utf8(LunarFestivalOf(d + 1)), "春节") << FormatShortDate(d);
+      EXPECT_EQ(Utf8(LunarFestivalOf(d + std::chrono::days{1})), "春节") << FormatShortDate(d);
     }
   }
   // 正月初一 of 1901 to 2050 fall in those years; so do their eves, 1901's on 1901-02-18.
@@ -245,7 +245,7 @@ TEST(RenderCalendarMonth, LunarLinesAndTheirKinds) {
 // a Gregorian festival.
 TEST(RenderCalendarMonth, ALunarFestivalWinsOverATermAndATermOverAGregorianFestival) {
   int festival_over_term = 0, term_over_festival = 0;
-  for (DateValue d = Day("1901-01-01"); d <= Day("2050-12-31"); ++d) {
+  for (std::chrono::sys_days d = Day("1901-01-01"); d <= Day("2050-12-31"); ++d) {
     const CivilDate c = DecodeDate(d);
     const Gbk lunar = LunarFestivalOf(d), term = CalendarSolarTermOn(d),
               gregorian = GregorianFestivalOf(c.year, c.month, c.day);

@@ -7,24 +7,28 @@
 namespace mirevo {
 namespace {
 
-DateValue Day(const char* text) { return *ParseShortDate(text); }
+std::chrono::sys_days Day(const char* text) { return *ParseShortDate(text); }
 
 std::string Show(const LunarDate& l) {
   return std::to_string(l.year) + "/" + (l.leap ? "leap " : "") + std::to_string(l.month) + "/" + std::to_string(l.day);
 }
 
 TEST(LunarTable, AnchorsAreTheDayNumbersTheConversionsCountFrom) {
-  EXPECT_EQ(Day("1900-01-31"), 32);
-  EXPECT_EQ(Day("2000-02-05"), 36561);
-  EXPECT_EQ(Day("2100-12-31"), 73415);
-  EXPECT_EQ(EncodeDate(1, 1, 1), -693593);
+  // Counted from 1899-12-30, the day 0 of the stored moments.
+  const std::chrono::sys_days day_zero = Day("1899-12-30");
+  EXPECT_EQ((Day("1900-01-31") - day_zero).count(), 32);
+  EXPECT_EQ((Day("2000-02-05") - day_zero).count(), 36561);
+  EXPECT_EQ((Day("2100-12-31") - day_zero).count(), 73415);
+  EXPECT_EQ((EncodeDate(1, 1, 1) - day_zero).count(), -693593);
+  EXPECT_EQ(GregorianToLunar(Day("1900-01-31")), (LunarDate{1900, 1, 1, 0}));
+  EXPECT_EQ(GregorianToLunar(Day("2000-02-05")), (LunarDate{2000, 1, 1, 0}));
 }
 
 TEST(LunarTable, TheYears1900To1999SpanExactlyTheDaysBetweenTheAnchors) {
   long long days = 0;
   for (int y = 1900; y <= 1999; ++y) days += LunarYearDays(y);
   EXPECT_EQ(days, 36529);
-  EXPECT_EQ(days, Day("2000-02-05") - Day("1900-01-31"));
+  EXPECT_EQ(days, (Day("2000-02-05") - Day("1900-01-31")).count());
 }
 
 TEST(LunarTable, EveryYearHasALengthOfTwelveOrThirteenMonths) {
@@ -80,16 +84,18 @@ TEST(GregorianToLunar, EdgesOfTheRangeAndOfTheLeapMonths) {
   for (const Case& c : cases) EXPECT_EQ(Show(GregorianToLunar(Day(c.date))), Show(c.lunar)) << c.date;
 }
 
-TEST(GregorianToLunar, TheTimeOfDayIsDropped) {
-  EXPECT_EQ(GregorianToLunar(Day("2000-02-05") + 0.999), (LunarDate{2000, 1, 1, 0}));
-  EXPECT_EQ(GregorianToLunar(Day("2000-02-05") - 0.001), (LunarDate{1999, 12, 29, 0}));
-  EXPECT_TRUE(GregorianToLunar(Day("1900-01-31") - 0.5).IsNone());
+TEST(GregorianToLunar, TheDaysAroundTheEndsOfAYearAndOfTheTable) {
+  EXPECT_EQ(GregorianToLunar(Day("2000-02-05")), (LunarDate{2000, 1, 1, 0}));
+  EXPECT_EQ(GregorianToLunar(Day("2000-02-05") - std::chrono::days{1}), (LunarDate{1999, 12, 29, 0}));
+  EXPECT_TRUE(GregorianToLunar(Day("1900-01-31") - std::chrono::days{1}).IsNone());
+  EXPECT_EQ(GregorianToLunar(Day("2100-12-31")).year, 2100);
+  EXPECT_TRUE(GregorianToLunar(Day("2100-12-31") + std::chrono::days{1}).IsNone());
 }
 
 TEST(LunarToGregorian, ValidAndRefusedDates) {
   struct Case {
     LunarDate lunar;
-    const char* date;  // 0001-01-01: refused
+    const char* date;  // nullptr: refused
   };
   const Case cases[] = {
       {{2000, 1, 1, 0}, "2000-02-05"},
@@ -103,35 +109,39 @@ TEST(LunarToGregorian, ValidAndRefusedDates) {
       {{1906, 4, 30, 1}, "1906-06-21"},  // a 30-day leap month
       {{1901, 1, 1, 0}, "1901-02-19"},
       // The years 1900 and 2100 are refused although GregorianToLunar gives them.
-      {{1900, 1, 1, 0}, "0001-01-01"},
-      {{2100, 12, 1, 0}, "0001-01-01"},
-      {{1980, 10, 30, 0}, "0001-01-01"},  // the tenth month of 1980 has 29 days
-      {{2020, 4, 30, 1}, "0001-01-01"},   // the leap fourth month of 2020 has 29 days
-      {{2020, 5, 1, 1}, "0001-01-01"},    // 2020's leap month is the fourth
-      {{2021, 4, 1, 1}, "0001-01-01"},    // 2021 has none
-      {{2000, 13, 1, 0}, "0001-01-01"},
-      {{2000, 1, 31, 0}, "0001-01-01"},
+      {{1900, 1, 1, 0}, nullptr},
+      {{2100, 12, 1, 0}, nullptr},
+      {{1980, 10, 30, 0}, nullptr},  // the tenth month of 1980 has 29 days
+      {{2020, 4, 30, 1}, nullptr},   // the leap fourth month of 2020 has 29 days
+      {{2020, 5, 1, 1}, nullptr},    // 2020's leap month is the fourth
+      {{2021, 4, 1, 1}, nullptr},    // 2021 has none
+      {{2000, 13, 1, 0}, nullptr},
+      {{2000, 1, 31, 0}, nullptr},
       // Typed text may give a month or day below 1; they name no lunar date.
-      {{2000, 0, 1, 0}, "0001-01-01"},
-      {{2000, -3, 1, 0}, "0001-01-01"},
-      {{2000, 1, 0, 0}, "0001-01-01"},
-      {{2000, 1, -5, 0}, "0001-01-01"},
+      {{2000, 0, 1, 0}, nullptr},
+      {{2000, -3, 1, 0}, nullptr},
+      {{2000, 1, 0, 0}, nullptr},
+      {{2000, 1, -5, 0}, nullptr},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatShortDate(LunarToGregorian(c.lunar)), c.date) << Show(c.lunar);
-    EXPECT_EQ(IsValidLunarDate(c.lunar), std::string(c.date) != "0001-01-01") << Show(c.lunar);
+    const std::optional<std::chrono::sys_days> day = LunarToGregorian(c.lunar);
+    EXPECT_EQ(day.has_value(), c.date != nullptr) << Show(c.lunar);
+    if (day && c.date) {
+      EXPECT_EQ(FormatShortDate(*day), c.date) << Show(c.lunar);
+    }
+    EXPECT_EQ(IsValidLunarDate(c.lunar), c.date != nullptr) << Show(c.lunar);
   }
 }
 
 // Walks every day on which both conversions are defined: each day is the lunar day
 // after the day before, and converts back to itself.
 TEST(LunarConversion, EveryDayFrom1901To2100RoundTrips) {
-  const DateValue first = Day("1901-02-19"), last = Day("2100-02-08");
+  const std::chrono::sys_days first = Day("1901-02-19"), last = Day("2100-02-08");
   ASSERT_EQ(GregorianToLunar(first), (LunarDate{1901, 1, 1, 0}));
   ASSERT_EQ(GregorianToLunar(last), (LunarDate{2099, 12, 30, 0}));
-  LunarDate previous = GregorianToLunar(first - 1);
+  LunarDate previous = GregorianToLunar(first - std::chrono::days{1});
   int days = 0, failures = 0;
-  for (DateValue d = first; d <= last && failures < 10; ++d, ++days) {
+  for (std::chrono::sys_days d = first; d <= last && failures < 10; ++d, ++days) {
     const LunarDate l = GregorianToLunar(d);
     const bool next_day =
         l.year == previous.year && l.month == previous.month && l.leap == previous.leap && l.day == previous.day + 1;
@@ -145,7 +155,8 @@ TEST(LunarConversion, EveryDayFrom1901To2100RoundTrips) {
       ++failures;
     }
     if (LunarToGregorian(l) != d) {
-      ADD_FAILURE() << FormatShortDate(d) << " -> " << Show(l) << " -> " << FormatShortDate(LunarToGregorian(l));
+      ADD_FAILURE() << FormatShortDate(d) << " -> " << Show(l) << " -> "
+                    << (LunarToGregorian(l) ? FormatShortDate(*LunarToGregorian(l)) : "none");
       ++failures;
     }
     previous = l;
@@ -156,7 +167,7 @@ TEST(LunarConversion, EveryDayFrom1901To2100RoundTrips) {
 // The other way round: every lunar date of 1901–2099 names one day, and the days
 // follow each other without gap.
 TEST(LunarConversion, EveryValidLunarDateOf1901To2099NamesTheNextDay) {
-  DateValue expected = Day("1901-02-19");
+  std::chrono::sys_days expected = Day("1901-02-19");
   int failures = 0;
   for (int y = 1901; y <= 2099 && failures < 10; ++y) {
     for (int m = 1; m <= 12; ++m) {
@@ -168,8 +179,8 @@ TEST(LunarConversion, EveryValidLunarDateOf1901To2099NamesTheNextDay) {
           ASSERT_EQ(IsValidLunarDate(l), day <= length) << Show(l);
           if (day > length) continue;
           if (LunarToGregorian(l) != expected) {
-            ADD_FAILURE() << Show(l) << " -> " << FormatShortDate(LunarToGregorian(l)) << ", wanted "
-                          << FormatShortDate(expected);
+            ADD_FAILURE() << Show(l) << " -> " << (LunarToGregorian(l) ? FormatShortDate(*LunarToGregorian(l)) : "none")
+                          << ", wanted " << FormatShortDate(expected);
             ++failures;
           }
           ++expected;

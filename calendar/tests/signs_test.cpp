@@ -42,7 +42,7 @@ TEST(Constellation, ReportAndCalendarVariantsAtEveryBoundary) {
 
 TEST(Constellation, TheVariantsPartOnTwoDaysAndInTheTaurusBlankOnly) {
   int differing_days = 0;
-  for (DateValue d = EncodeDate(2024, 1, 1); d < EncodeDate(2025, 1, 1); ++d) {
+  for (std::chrono::sys_days d = EncodeDate(2024, 1, 1); d < EncodeDate(2025, 1, 1); ++d) {
     const CivilDate c = DecodeDate(d);
     const Gbk report = ConstellationOf(d), calendar = CalendarConstellationOf(c.year, c.month, c.day);
     ASSERT_EQ(calendar.size(), 6u);

@@ -13,11 +13,11 @@
 namespace mirevo {
 namespace {
 
-DateValue Day(const char* text) { return *ParseShortDate(text); }
+std::chrono::sys_days Day(const char* text) { return *ParseShortDate(text); }
 
 std::string Utf8(const Gbk& g) { return g.ToUtf8(); }
 
-long long Seconds(const char* date_time) { return std::llround(*ParseDateTime(date_time) * 86400.0); }
+long long Seconds(const char* date_time) { return (*ParseDateTime(date_time) - kDayZero).count(); }
 
 TEST(SolarTermInstant, HoldsTheMomentsToTheSecond) {
   EXPECT_EQ(FormatDateTime(SolarTermInstant(1900, 0)), "1900-01-06 02:03:57");
@@ -25,7 +25,7 @@ TEST(SolarTermInstant, HoldsTheMomentsToTheSecond) {
   EXPECT_EQ(FormatDateTime(SolarTermInstant(2024, 2)), "2024-02-04 16:27:00");
   EXPECT_EQ(FormatDateTime(SolarTermInstant(2100, 23)), "2100-12-22 03:50:35");
   EXPECT_EQ(SolarTermSeconds(2024, 2), Seconds("2024-02-04 16:27:00"));
-  // As text exact to the second, where a date value cut to the second loses one.
+  // As text exact to the second, also where a day count in floating point once lost one.
   EXPECT_EQ(SolarTermText(2079, 23), "2079-12-22 01:43:43");
   EXPECT_EQ(SolarTermText(1900, 0), "1900-01-06 02:03:57");
   EXPECT_EQ(FirstSolarTermYear(), 1900);
@@ -117,7 +117,7 @@ TEST(SolarTermOn, TheDaysOf2024) {
 TEST(SolarTermOn, NamesEachTermOnceOnItsOwnDay) {
   for (int year = 1900; year <= 2100; ++year) {
     int found = 0;
-    for (DateValue d = EncodeDate(year, 1, 1); d < EncodeDate(year + 1, 1, 1); ++d) {
+    for (std::chrono::sys_days d = EncodeDate(year, 1, 1); d < EncodeDate(year + 1, 1, 1); ++d) {
       Gbk name = SolarTermOn(d);
       if (name.empty()) continue;
       EXPECT_EQ(name, SolarTermName(found)) << FormatShortDate(d);

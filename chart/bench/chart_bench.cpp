@@ -69,7 +69,7 @@ MIREVO_CHART_CASE(born_2023_08_17, "2023", "08", "17");
 
 void BM_ChartDataOnly(benchmark::State& state) {
   SetDataFolder(testing::BinFolder());
-  for (auto _ : state) benchmark::DoNotOptimize(ComputeChartData(2000, 1, 1, 12, 30, Gbk::FromUtf8("男")));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeChartData(2000, 1, 1, 12, 30, Sex::kMale));
   state.counters["runs/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ChartDataOnly)->Unit(benchmark::kMicrosecond);

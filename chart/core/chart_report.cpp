@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "calendar/core/birth.h"
 #include "calendar/core/date_texts.h"
 #include "calendar/core/lunar.h"
 #include "calendar/core/signs.h"
@@ -22,29 +23,11 @@ namespace {
 
 constexpr int kJiaziYear = 1864;
 
-// The birth inputs once every check has passed.
-struct Birth {
-  Gbk surname;
-  CivilDate date;  // Gregorian
-  int hour = 0, minute = 0;
-  Gbk hour_text;    // the hour read from the hour item
-  Gbk minute_text;  // as the picker shows it
-  Gbk sex;
-  LunarDate lunar;
-};
-
 ChartReport Refused(const Gbk& message, bool focus_surname = false) {
   ChartReport r;
   r.outcome = ChartReport::kRefused;
   r.message = message;
   r.focus_surname = focus_surname;
-  return r;
-}
-
-ChartReport NotConvertible(const std::string& quoted_utf8, const char* what) {
-  ChartReport r;
-  r.outcome = ChartReport::kConversionError;
-  r.message = Gbk::FromUtf8("“" + quoted_utf8 + "”" + what);
   return r;
 }
 
@@ -54,81 +37,58 @@ std::string TwoDigits(int n) {
   return buf;
 }
 
-// The Gregorian birth date of the pickers' texts: Y-M-D as they stand, or the
-// lunar date of those three numbers (never a leap month) converted.
-std::optional<ChartReport> ReadBirthDate(const BirthMoment& b, CivilDate& date) {
-  const Gbk y = b.year.Trimmed(), m = b.month.Trimmed(), d = b.day.Trimmed();
-  if (b.calendar_index == 0) {
-    const std::string text = y.bytes() + "-" + m.bytes() + "-" + d.bytes();
-    const std::optional<DateValue> value = ParseShortDate(text);
-    if (!value) return NotConvertible(Gbk(text).ToUtf8(), "不是有效的日期");
-    date = DecodeDate(*value);
-    return std::nullopt;
-  }
-  const std::optional<int> ly = TryParseInt(y), lm = TryParseInt(m), ld = TryParseInt(d);
-  for (const auto& [value, text] : {std::pair{ly, y}, std::pair{lm, m}, std::pair{ld, d}})
-    if (!value) return NotConvertible(text.ToUtf8(), "不是有效的整数");
-  const LunarDate lunar{*ly, *lm, *ld, 0};
-  if (*lm < 1 || *ld < 1 || !IsValidLunarDate(lunar)) return Refused(GBK("农历没有这一天，请检查出生日期!"));
-  date = DecodeDate(LunarToGregorian(lunar));
-  return std::nullopt;
+// The fault of a birth as the chart says it: a text that is no date or number
+// goes to the error box, every other fault to the information box.
+ChartReport BirthRefused(const BirthProblem& problem) {
+  ChartReport r = Refused(BirthMessage(problem, BirthVoice::kChart));
+  if (problem.fault == BirthFault::kNoGregorianDate || problem.fault == BirthFault::kLunarNotNumber ||
+      problem.fault == BirthFault::kMinute)
+    r.outcome = ChartReport::kConversionError;
+  return r;
 }
 
 // Every check of the inputs, in the order the user sees them on the workbench.
-std::optional<ChartReport> CheckInputs(const ChartRequest& request, Birth& birth) {
-  const BirthMoment& b = request.birth;
+std::optional<ChartReport> CheckInputs(const ChartRequest& request, Gbk& surname, Birth& birth) {
   if (request.surname.Trimmed().empty()) return Refused(GBK("姓不能为空!"), /*focus_surname=*/true);
   // The chart only prints the surname: any Han character will do, anything else
   // (a letter, a control character) is named.
   if (const Gbk refused = NameCharactersMessage(request.surname.Trimmed(), [](const Gbk&) { return 1; });
       !refused.empty())
     return Refused(refused, /*focus_surname=*/true);
-  if (b.year.Trimmed().empty()) return Refused(GBK("请选择出生年!"));
-  if (b.month.Trimmed().empty()) return Refused(GBK("请选择出生月!"));
-  if (b.day.Trimmed().empty()) return Refused(GBK("请选择出生日!"));
-  if (b.hour_item.Trimmed().empty()) return Refused(GBK("请选择出生小时!"));
-  if (auto failed = ReadBirthDate(b, birth.date)) return failed;
-
-  // Hour and minute are read before anything is printed, so that a typed entry
+  // The whole birth is read before anything is printed, so that a typed entry
   // that is no time leaves the previous chart in place rather than half a chart.
-  const HourReading hour_read = ReadHour(b.hour_item);
-  if (!hour_read.hour) return Refused(hour_read.message);
-  const int hour = *hour_read.hour;
-  const std::optional<int> minute = TryParseInt(b.minute.Trimmed());
-  if (!minute || *minute < 0 || *minute > 59) return NotConvertible(b.minute.ToUtf8(), "不是有效的出生分钟");
-
   // The chart needs the lunar date (year texts, ages, bone weight): a birth
   // outside the lunar calendar has none and is refused.
-  birth.lunar = GregorianToLunar(EncodeDate(birth.date));
-  if (birth.lunar.IsNone()) return Refused(GBK("出生日期须在1900年1月31日至2100年12月31日之间!"));
+  BirthReading read = ReadBirth(request.birth);
+  if (!read.birth) return BirthRefused(read.problem);
   if (request.options.longitude && !IsLongitude(*request.options.longitude))
     return Refused(GBK("经度须在-180至180度之间!"));
-
-  birth.surname = request.surname.Trimmed();
-  birth.hour = hour;
-  birth.hour_text = Gbk::Number(hour);
-  birth.minute = *minute;
-  birth.minute_text = b.minute;
-  birth.sex = b.sex.Trimmed();
+  surname = request.surname.Trimmed();
+  birth = std::move(*read.birth);
   return std::nullopt;
 }
 
-ReportLines HeaderLines(const Birth& b, const CivilDate& today, const ChartData& chart) {
+std::optional<ChartData> ChartDataOf(const Birth& b, const ChartOptions& options) {
+  return ComputeChartData(b.year(), b.month(), b.day_of_month(), b.hour, b.minute, b.sex, options);
+}
+
+ReportLines HeaderLines(const Gbk& surname, const Birth& b, const CivilDate& today, const ChartData& chart) {
   const LunarDate& l = b.lunar;
+  const CivilDate date{b.year(), b.month(), b.day_of_month()};
   const Gbk lunar_text =
       CycleYearText(l.year - kJiaziYear) + LunarMonthText(l.month, l.leap != 0) + LunarDayText(l.day);
   ReportLines lines = {
-      GBK("姓氏：") + b.surname,
+      GBK("姓氏：") + surname,
       // A child whose birth date is still to come has no age yet.
-      b.date > today ? GBK("年龄：尚未出生") : GBK("年龄：") + Gbk::Number(today.year - b.date.year) + GBK("岁"),
-      GBK("您出生公历：") + Gbk::Number(b.date.year) + GBK("年") + Gbk::Ascii(TwoDigits(b.date.month)) + GBK("月") +
-          Gbk::Ascii(TwoDigits(b.date.day)) + GBK("日") + b.hour_text + GBK("点") + b.minute_text + GBK("分"),
+      date > today ? GBK("年龄：尚未出生") : GBK("年龄：") + Gbk::Number(today.year - date.year) + GBK("岁"),
+      GBK("您出生公历：") + Gbk::Number(date.year) + GBK("年") + Gbk::Ascii(TwoDigits(date.month)) + GBK("月") +
+          Gbk::Ascii(TwoDigits(date.day)) + GBK("日") + Gbk::Number(b.hour) + GBK("点") + b.minute_text + GBK("分"),
   };
   for (Gbk& line : ChartOptionLines(chart)) lines.push_back(std::move(line));
   for (Gbk line : {
            GBK("农历：") + lunar_text,
            GBK("属相：") + ZodiacAnimalOf(l.year),
-           GBK("星座：") + ConstellationOf(EncodeDate(b.date)),
+           GBK("星座：") + ConstellationOf(b.day()),
            ChartSeparatorLine(),
        })
     lines.push_back(std::move(line));
@@ -181,17 +141,17 @@ void Append(ReportLines& to, const ReportLines& lines) { to.insert(to.end(), lin
 const Gbk& ChartNoteCaption() { return GBK("您的八字分析结果..."); }
 
 ChartReport PrintChart(const ChartRequest& request, const CivilDate& today) {
+  Gbk surname;
   Birth b;
-  if (auto failed = CheckInputs(request, b)) return *std::move(failed);
-  const std::optional<ChartData> chart =
-      ComputeChartData(b.date.year, b.date.month, b.date.day, b.hour, b.minute, b.sex, request.options);
+  if (auto failed = CheckInputs(request, surname, b)) return *std::move(failed);
+  const std::optional<ChartData> chart = ChartDataOf(b, request.options);
   if (!chart) return Refused(ImpossibleDayMessage());
   const ChartData& c = *chart;
 
   ChartReport report;
   report.outcome = ChartReport::kComplete;
   ReportLines& lines = report.lines;
-  lines = HeaderLines(b, today, c);
+  lines = HeaderLines(surname, b, today, c);
   const Gbk element_row = ElementRow(c);
   Append(lines, GridLines(c, element_row));
   Append(lines, LuckBlock(c, b.lunar.year));
@@ -208,7 +168,8 @@ ChartReport PrintChart(const ChartRequest& request, const CivilDate& today) {
     LunarDate bone = b.lunar;
     int bone_hour = b.hour;
     if (c.options.longitude || c.options.zi_next_day) {
-      const DateValue local = EncodeDate(c.local_date) + (c.options.zi_next_day && c.local_hour == 23 ? 1 : 0);
+      const std::chrono::sys_days local =
+          EncodeDate(c.local_date) + std::chrono::days{c.options.zi_next_day && c.local_hour == 23 ? 1 : 0};
       if (const LunarDate l = GregorianToLunar(local); !l.IsNone()) bone = l;
       bone_hour = c.local_hour;
     }
@@ -233,14 +194,14 @@ ChartReport PrintChart(const ChartRequest& request, const CivilDate& today) {
 
 ChartValues ComputeChartValues(const ChartRequest& request) {
   ChartValues v;
+  Gbk surname;
   Birth b;
-  if (auto failed = CheckInputs(request, b)) {
+  if (auto failed = CheckInputs(request, surname, b)) {
     v.outcome = failed->outcome;
     v.message = failed->message;
     return v;
   }
-  const std::optional<ChartData> chart =
-      ComputeChartData(b.date.year, b.date.month, b.date.day, b.hour, b.minute, b.sex, request.options);
+  const std::optional<ChartData> chart = ChartDataOf(b, request.options);
   if (!chart) {
     v.message = ImpossibleDayMessage();
     return v;
@@ -251,13 +212,8 @@ ChartValues ComputeChartValues(const ChartRequest& request) {
   const Gbk row = ElementRow(v.data);
   const ElementCount count = ElementTally(row);
   v.weak = count.weak;
-  // The eight fixed places of the element row, as the tally reads them.
-  const std::size_t places[] = {1, 3, 8, 10, 15, 17, 22, 24};
-  for (std::size_t i = 0; i < 8; ++i) {
-    v.elements[i] = row.Slice(places[i], 2);
-    for (std::size_t e = 0; e < 5; ++e)
-      if (v.elements[i] == FiveElements()[e]) ++v.counts[e];
-  }
+  v.elements = ElementRowSlots(row);  // as the tally read them
+  v.counts = count.counts;
   return v;
 }
 

@@ -52,7 +52,7 @@ struct ChartValues {
   ChartData data;
   int lunar_year = 0;
   std::array<Gbk, 8> elements;  // of the eight characters, as the element row has them
-  std::array<int, 5> counts{};  // 金 木 水 火 土
+  std::array<int, 5> counts{};  // by IndexOf(Element): 金 木 水 火 土
   Gbk weak;                     // the recommended elements, in the order 金 木 水 火 土
   bool ok() const { return outcome == ChartReport::kComplete; }
 };

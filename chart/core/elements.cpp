@@ -38,6 +38,20 @@ const std::array<Gbk, 5>& FiveElements() {
   return elements;
 }
 
+const Gbk& ElementName(Element e) { return FiveElements()[IndexOf(e)]; }
+
+std::optional<Element> ElementNamed(const Gbk& text) {
+  for (Element e : kFiveElements)
+    if (text == ElementName(e)) return e;
+  return std::nullopt;
+}
+
+std::array<Gbk, 8> ElementRowSlots(const Gbk& element_row) {
+  std::array<Gbk, 8> slots;
+  for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = element_row.Slice(kSlots[i], 2);
+  return slots;
+}
+
 Gbk ElementOfCharacter(const Gbk& character) { return CharacterElementText(character.Trimmed()); }
 
 Gbk SeasonUseReading(const Gbk& element, const Gbk& season) { return SeasonUseText(element, season); }
@@ -56,22 +70,19 @@ Gbk ElementRow(const ChartData& chart) {
 }
 
 ElementCount ElementTally(const Gbk& element_row) {
-  const auto& elements = FiveElements();
-  int counts[5] = {};
-  for (std::size_t slot : kSlots) {
-    const Gbk piece = element_row.Slice(slot, 2);
-    for (int e = 0; e < 5; ++e)
-      if (piece == elements[e]) ++counts[e];
-  }
   ElementCount out;
+  std::array<int, 5>& counts = out.counts;
+  for (const Gbk& slot : ElementRowSlots(element_row))
+    if (const std::optional<Element> e = ElementNamed(slot)) ++counts[IndexOf(*e)];
   // The smallest count is at most 1 with eight slots; the loop stops at the first
   // count any element has.
   for (int wanted = 0; wanted <= 4 && out.weak.empty(); ++wanted)
-    for (int e = 0; e < 5; ++e)
-      if (counts[e] == wanted) out.weak += elements[e];
-  for (int e = 0; e < 5; ++e) {
-    if (e > 0) out.tally += Gbk::Ascii(", ");
-    out.tally += elements[e] + GBK(":占") + Gbk::Number(counts[e]) + GBK("个 ") + RealText(counts[e] / 8.0 * 100);
+    for (Element e : kFiveElements)
+      if (counts[IndexOf(e)] == wanted) out.weak += ElementName(e);
+  for (Element e : kFiveElements) {
+    const int n = counts[IndexOf(e)];
+    if (e != Element::kMetal) out.tally += Gbk::Ascii(", ");
+    out.tally += ElementName(e) + GBK(":占") + Gbk::Number(n) + GBK("个 ") + RealText(n / 8.0 * 100);
   }
   out.tally += Gbk::Ascii(".");
   return out;
@@ -96,8 +107,8 @@ ReportLines ReadingsBlock(const ChartData& chart, const ElementCount& count) {
 
 ReportLines RemedyBlock(const Gbk& weak_elements) {
   ReportLines lines = {GBK("其他补充说明：")};
-  for (const Gbk& element : FiveElements())
-    if (HoldsCharacter(weak_elements, element)) lines.push_back(RemedyText(element));
+  for (Element e : kFiveElements)
+    if (HoldsCharacter(weak_elements, ElementName(e))) lines.push_back(RemedyText(ElementName(e)));
   lines.push_back(Gbk());
   return lines;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
 #include "base/gbk.h"
 #include "base/report_file.h"
@@ -12,7 +14,17 @@
 namespace mirevo {
 
 // The five elements in the order every list and count of the chart uses.
-const std::array<Gbk, 5>& FiveElements();  // 金 木 水 火 土
+enum class Element { kMetal, kWood, kWater, kFire, kEarth };  // 金 木 水 火 土
+inline constexpr std::array<Element, 5> kFiveElements = {Element::kMetal, Element::kWood, Element::kWater,
+                                                         Element::kFire, Element::kEarth};
+// The place of an element in a count or list of five.
+constexpr std::size_t IndexOf(Element e) { return static_cast<std::size_t>(e); }
+// 金, 木, 水, 火 or 土.
+const Gbk& ElementName(Element e);
+// The element a text names exactly; none for any other text.
+std::optional<Element> ElementNamed(const Gbk& text);
+// The names in that order: 金 木 水 火 土.
+const std::array<Gbk, 5>& FiveElements();
 
 // The element of a stem or branch from table hzwh (the first row whose hz holds
 // the character); empty when none or the lookup fails.
@@ -25,13 +37,19 @@ Gbk RemedyText(const Gbk& element);
 // but the last: 土火   水土   金火   木木.
 Gbk ElementRow(const ChartData& chart);
 
+// The texts standing at the eight fixed byte positions of an element row, where
+// the eight elements stand when every lookup answered; a shorter row gives what
+// stands there (a blank, half a character, nothing).
+std::array<Gbk, 8> ElementRowSlots(const Gbk& element_row);
+
 struct ElementCount {
   // "金:占2个 25, 木:占1个 12.5, 水:占2个 25, 火:占2个 25, 土:占1个 12.5."
   Gbk tally;
   // The elements of the smallest count, in the order 金 木 水 火 土.
   Gbk weak;
+  std::array<int, 5> counts{};  // by IndexOf(Element)
 };
-// Counts the elements standing at the eight fixed byte positions of an element row.
+// Counts the elements of the eight slots of an element row.
 ElementCount ElementTally(const Gbk& element_row);
 
 // 五行：… (the element line of the grid).

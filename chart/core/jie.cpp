@@ -29,7 +29,7 @@ bool IsJieName(const Gbk& name) {
 }
 
 long long ClockSeconds(int year, int month, int day, int hour, int minute) {
-  return DayNumber(EncodeDate(year, month, day)) * 86400 + hour * 3600LL + minute * 60LL;
+  return (EncodeDate(year, month, day) - kDayZero).count() * 86400 + hour * 3600LL + minute * 60LL;
 }
 
 int JieMonth::branch() const { return Mod(opened.n / 2 + 2, 12); }

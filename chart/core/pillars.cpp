@@ -32,12 +32,12 @@ FourPillars FourPillarsOf(int year, int month, int day, int hour, int minute, co
   const long long local = options.longitude ? TrueSolarSeconds(p.moment, *options.longitude) : p.moment;
   const long long local_day = local / kSecondsPerDay - (local % kSecondsPerDay < 0 ? 1 : 0);
   const long long second_of_day = local - local_day * kSecondsPerDay;
-  p.local_date = DecodeDate(static_cast<DateValue>(local_day));
+  p.local_date = DecodeDate(kDayZero + std::chrono::days{local_day});
   p.local_hour = static_cast<int>(second_of_day / 3600);
   p.local_minute = static_cast<int>(second_of_day % 3600 / 60);
 
   CivilDate pillar_day = p.local_date;
-  if (options.zi_next_day && p.local_hour == 23) pillar_day = DecodeDate(static_cast<DateValue>(local_day + 1));
+  if (options.zi_next_day && p.local_hour == 23) pillar_day = DecodeDate(kDayZero + std::chrono::days{local_day + 1});
   const int n = SexagenaryDayNumber(pillar_day.year, pillar_day.month, pillar_day.day);
   p.day = {Mod(n, 10), Mod(n, 12)};
   const int hb = Mod((p.local_hour + 3) / 2, 12);
@@ -47,7 +47,7 @@ FourPillars FourPillarsOf(int year, int month, int day, int hour, int minute, co
 
 const Gbk& ImpossibleDayMessage() { return GBK("请检查输入数据是否出错！"); }
 
-std::optional<ChartData> ComputeChartData(int year, int month, int day, int hour, int minute, const Gbk& sex,
+std::optional<ChartData> ComputeChartData(int year, int month, int day, int hour, int minute, Sex sex,
                                           const ChartOptions& options) {
   if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
   if (options.longitude && !IsLongitude(*options.longitude)) return std::nullopt;
@@ -68,7 +68,7 @@ std::optional<ChartData> ComputeChartData(int year, int month, int day, int hour
   c.day_pillar = p.day;
   c.hour_pillar = p.hour;
   c.embryo = EmbryoPillar(p.month).Text() + Gbk::Ascii(" ");
-  c.male = sex == GBK("男");
+  c.male = sex == Sex::kMale;
   int i = 0;
   for (const Pillar& pillar : {p.year, p.month, p.day, p.hour}) {
     c.texts[static_cast<std::size_t>(i++)] = ChartStemText(pillar.stem);

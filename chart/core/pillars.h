@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/gbk.h"
+#include "calendar/core/birth.h"
 #include "chart/core/chart_data.h"
 #include "chart/core/jie.h"
 
@@ -31,11 +32,11 @@ FourPillars FourPillarsOf(int year, int month, int day, int hour, int minute, co
 const Gbk& ImpossibleDayMessage();
 
 // Runs the whole chart computation for a Gregorian birth moment (hour 0–23,
-// minute 0–59) and the sex text ("男" makes a boy). A date that does not exist,
+// minute 0–59) and the sex. A date that does not exist,
 // such as 29 February of a common year or 31 April, an hour or minute out of
 // range, or a longitude that is no place on Earth gives std::nullopt; the caller
 // shows ImpossibleDayMessage().
-std::optional<ChartData> ComputeChartData(int year, int month, int day, int hour, int minute, const Gbk& sex,
+std::optional<ChartData> ComputeChartData(int year, int month, int day, int hour, int minute, Sex sex,
                                           const ChartOptions& options = {});
 
 }  // namespace mirevo

@@ -62,10 +62,10 @@ TEST_F(Annotations, EachColumnIsThatOfItsOwnPillar) {
   EXPECT_EQ(U(january[1]), "癸辛己");
   // Over more than a sixty-day cycle and several hours a day, from before 20
   // February 1900, every column against its pillar in the chart record.
-  for (DateValue v = EncodeDate(1900, 1, 31); v < EncodeDate(1900, 6, 1); v += 1) {
+  for (std::chrono::sys_days v = EncodeDate(1900, 1, 31); v < EncodeDate(1900, 6, 1); ++v) {
     const CivilDate d = DecodeDate(v);
     for (int h : {0, 5, 12, 22, 23}) {
-      const ChartData c = *ComputeChartData(d.year, d.month, d.day, h, 0, G("男"));
+      const ChartData c = *ComputeChartData(d.year, d.month, d.day, h, 0, Sex::kMale);
       const Pillar pillars[4] = {c.year_pillar, c.month_pillar, c.day_pillar, c.hour_pillar};
       for (std::size_t col = 0; col < 4; ++col)
         ASSERT_EQ(c.hidden_stems[col], HiddenStemsOf(pillars[col].branch)) << FormatShortDate(v) << " " << h;

@@ -17,6 +17,18 @@ TEST_F(Elements, TheTallyOfAnExampleChart) {
   const ElementCount c = ElementTally(G("金木   水火   金水   火土"));
   EXPECT_EQ(U(c.tally), "金:占2个 25, 木:占1个 12.5, 水:占2个 25, 火:占2个 25, 土:占1个 12.5.");
   EXPECT_EQ(U(c.weak), "木土");  // every element present: those of count 1
+  EXPECT_EQ(c.counts, (std::array<int, 5>{2, 1, 2, 2, 1}));
+}
+
+TEST_F(Elements, TheNamesOfTheFiveAndTheSlotsOfARow) {
+  for (Element e : kFiveElements) {
+    EXPECT_EQ(ElementNamed(ElementName(e)), e);
+    EXPECT_EQ(ElementName(e), FiveElements()[IndexOf(e)]);
+  }
+  EXPECT_EQ(U(ElementName(Element::kWater)), "水");
+  for (const char* other : {"", " 金", "金木", "a", "日"}) EXPECT_FALSE(ElementNamed(G(other)).has_value()) << other;
+  EXPECT_EQ(ElementRowSlots(G("土火   水土   金火   木木")),
+            (std::array<Gbk, 8>{G("土"), G("火"), G("水"), G("土"), G("金"), G("火"), G("木"), G("木")}));
 }
 
 TEST_F(Elements, WeakElementsAreThoseOfTheSmallestCountInTheirOrder) {
@@ -43,6 +55,7 @@ TEST_F(Elements, AShortRowIsReadAtTheFixedPositions) {
   const ElementCount c = ElementTally(G("金   水火   金水   火土"));
   EXPECT_EQ(U(c.tally), "金:占1个 12.5, 木:占0个 0, 水:占1个 12.5, 火:占1个 12.5, 土:占1个 12.5.");
   EXPECT_EQ(U(c.weak), "木");
+  EXPECT_EQ(c.counts, (std::array<int, 5>{1, 0, 1, 1, 1}));
 }
 
 TEST_F(Elements, LookupsOfTheElementAndTheReadings) {
@@ -98,7 +111,7 @@ TEST_F(Elements, TheSeasonIsThatOfTheMonthBranch) {
     EXPECT_EQ(U(ReadingsBlock(c, count)[0]), std::string("四季用神：日主天干土生于") + season[b] + "季，。")
         << U(ChartBranchText(b));
   }
-  const ChartData january = *ComputeChartData(2010, 1, 5, 12, 0, G("男"));
+  const ChartData january = *ComputeChartData(2010, 1, 5, 12, 0, Sex::kMale);
   EXPECT_EQ(U(january.month_pillar.Text()), "丙子");
   EXPECT_NE(U(ReadingsBlock(january, count)[0]).find("生于冬季，"), std::string::npos);
 }

@@ -14,7 +14,7 @@
 namespace mirevo {
 namespace {
 
-using Moments = std::map<std::pair<int, std::string>, DateValue>;
+using Moments = std::map<std::pair<int, std::string>, std::optional<std::chrono::sys_seconds>>;
 
 Moments ReadReference(const std::filesystem::path& file) {
   Moments m;
@@ -32,7 +32,7 @@ Moments ReadReference(const std::filesystem::path& file) {
     std::getline(fields, year, '\t');
     std::getline(fields, name, '\t');
     std::getline(fields, moment, '\t');
-    m[{std::stoi(year), name}] = ParseDateTime(moment).value_or(0);
+    m[{std::stoi(year), name}] = ParseDateTime(moment);
   }
   return m;
 }
@@ -45,19 +45,19 @@ TEST_F(JqTable, EveryReferenceMomentIsMetWithinTwoMinutes) {
   const ResultSet rows = RunOneShot(RefDb::Tgcode, Gbk::Ascii("select YearA, JQ, SJ from JQ"));
   Moments table;
   for (int i = 0; i < rows.RowCount(); ++i)
-    table[{static_cast<int>(rows.Int(i, 0)), rows.Text(i, 1).ToUtf8()}] =
-        ParseDateTime(rows.Text(i, 2).bytes()).value_or(0);
+    table[{static_cast<int>(rows.Int(i, 0)), rows.Text(i, 1).ToUtf8()}] = ParseDateTime(rows.Text(i, 2).bytes());
   EXPECT_EQ(table.size(), 201u * 24);
 
   double worst = 0;
   for (const auto& [key, moment] : reference) {
-    ASSERT_NE(moment, 0) << key.first << key.second;
+    ASSERT_TRUE(moment.has_value()) << key.first << key.second;
     auto it = table.find(key);
     ASSERT_NE(it, table.end()) << key.first << " " << key.second;
-    const double minutes = std::abs(it->second - moment) * 1440;
+    ASSERT_TRUE(it->second.has_value()) << key.first << " " << key.second;
+    const double minutes = std::abs(static_cast<double>((*it->second - *moment).count())) / 60.0;
     worst = std::max(worst, minutes);
-    EXPECT_LE(minutes, 2.0) << key.first << " " << key.second << ": " << FormatDateTime(it->second) << " vs "
-                            << FormatDateTime(moment);
+    EXPECT_LE(minutes, 2.0) << key.first << " " << key.second << ": " << FormatDateTime(*it->second) << " vs "
+                            << FormatDateTime(*moment);
   }
   std::printf("JQ against the reference: %zu moments, largest difference %.1f s\n", reference.size(), worst * 60);
 }

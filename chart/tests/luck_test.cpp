@@ -23,8 +23,8 @@ TEST_F(Luck, DirectionByYearStemAndSex) {
 }
 
 TEST_F(Luck, TheLuckPillarsOfABoyAndAGirlBornOnNewYearsDay2000) {
-  const ChartData boy = *ComputeChartData(2000, 1, 1, 12, 0, G("男"));
-  const ChartData girl = *ComputeChartData(2000, 1, 1, 12, 0, G("女"));
+  const ChartData boy = *ComputeChartData(2000, 1, 1, 12, 0, Sex::kMale);
+  const ChartData girl = *ComputeChartData(2000, 1, 1, 12, 0, Sex::kFemale);
   EXPECT_TRUE(boy.backward);
   EXPECT_FALSE(girl.backward);
   EXPECT_EQ(U(boy.luck_pillars), "丙子   乙亥   甲戌   癸酉   壬申   辛未   庚午   己巳   戊辰   丁卯");
@@ -53,7 +53,7 @@ TEST_F(Luck, StartAgeOfTheTimeToTheJie) {
 // 06:46:20, 21 days 18 hours 16 minutes later, which makes 7 years 3 months, so
 // the luck pillars begin in 1997.
 TEST_F(Luck, StartAgeCountsTheTimeToTheNextOrPreviousJie) {
-  const ChartData li = *ComputeChartData(1990, 5, 15, 12, 30, G("男"));
+  const ChartData li = *ComputeChartData(1990, 5, 15, 12, 30, Sex::kMale);
   EXPECT_FALSE(li.backward);
   EXPECT_EQ(li.start_years, 7);
   EXPECT_EQ(li.start_months, 3);
@@ -61,13 +61,13 @@ TEST_F(Luck, StartAgeCountsTheTimeToTheNextOrPreviousJie) {
   EXPECT_EQ(U(StartAgeLine(li)), "起运：7岁3个月");
   // A girl of the same moment counts back to 立夏, 1990-05-06 02:35:27: 9 days 9
   // hours 54 minutes, 3 years 1 month.
-  const ChartData girl = *ComputeChartData(1990, 5, 15, 12, 30, G("女"));
+  const ChartData girl = *ComputeChartData(1990, 5, 15, 12, 30, Sex::kFemale);
   EXPECT_TRUE(girl.backward);
   EXPECT_EQ(girl.start_years, 3);
   EXPECT_EQ(girl.start_months, 1);
   EXPECT_EQ(girl.luck_start_year, 1993);
   // A birth a minute after its 节 counts back almost nothing, forward a whole month.
-  const ChartData after = *ComputeChartData(1984, 2, 4, 23, 19, G("女"));  // 甲子 year, yang: backward
+  const ChartData after = *ComputeChartData(1984, 2, 4, 23, 19, Sex::kFemale);  // 甲子 year, yang: backward
   EXPECT_TRUE(after.backward);
   EXPECT_EQ(after.start_years, 0);
   EXPECT_EQ(after.start_months, 0);
@@ -155,7 +155,7 @@ TEST_F(Luck, ColumnZeroRowsFollowTheStartAge) {
 // The girl, born 1950-01-10 03:00 (lunar year 1949): the column headed
 // 1959 begins with 己亥, the pillar of 1959.
 TEST_F(Luck, EveryAnnualPillarIsThatOfTheYearAboveIt) {
-  const ChartData girl = *ComputeChartData(1950, 1, 10, 3, 0, G("女"));
+  const ChartData girl = *ComputeChartData(1950, 1, 10, 3, 0, Sex::kFemale);
   const ReportLines lines = LuckBlock(girl, 1949);
   const int s = girl.luck_start_year - girl.year;
   ASSERT_GE(s, 1);

@@ -81,7 +81,7 @@ TEST_F(Pillars, TheMonthAndYearTurnAtTheJieMoment) {
 // and it never turns but at a 节.
 TEST_F(Pillars, TheMonthBranchFollowsTheLastJie) {
   int previous_branch = -1;
-  for (DateValue v = EncodeDate(1901, 1, 1); v <= EncodeDate(2100, 12, 31); v += 1) {
+  for (std::chrono::sys_days v = EncodeDate(1901, 1, 1); v <= EncodeDate(2100, 12, 31); ++v) {
     const CivilDate d = DecodeDate(v);
     const FourPillars p = FourPillarsOf(d.year, d.month, d.day, 12, 0);
     ASSERT_EQ(p.month.branch, Mod(p.jie.opened.n / 2 + 2, 12)) << FormatShortDate(v);
@@ -98,7 +98,7 @@ TEST_F(Pillars, TheMonthBranchFollowsTheLastJie) {
 
 TEST_F(Pillars, TheDayPillarAdvancesByOneEveryDayFrom1900To2100) {
   int previous = -1;
-  for (DateValue v = EncodeDate(1900, 1, 1); v <= EncodeDate(2100, 12, 31); v += 1) {
+  for (std::chrono::sys_days v = EncodeDate(1900, 1, 1); v <= EncodeDate(2100, 12, 31); ++v) {
     const CivilDate d = DecodeDate(v);
     const Pillar day = FourPillarsOf(d.year, d.month, d.day, 12, 0).day;
     // Stem and branch numbers of one sixty-cycle position: n mod 10 and n mod 12.
@@ -164,7 +164,9 @@ TEST(SolarTime, TheEquationOfTimeAtItsTurningPoints) {
     double minutes;
   } cases[] = {{2, 11, -14.2}, {5, 14, 3.7}, {7, 26, -6.5}, {11, 3, 16.4}};
   for (const Case& c : cases)
-    EXPECT_NEAR(EquationOfTimeMinutes(EncodeDate(2024, c.m, c.d) + 0.5), c.minutes, 0.3) << c.m << "-" << c.d;
+    EXPECT_NEAR(EquationOfTimeMinutes(static_cast<double>((EncodeDate(2024, c.m, c.d) - kDayZero).count()) + 0.5),
+                c.minutes, 0.3)
+        << c.m << "-" << c.d;
   // 120°E at the equation's zero (about 15 April) is the clock time itself.
   const long long clock = ClockSeconds(2024, 4, 15, 12, 0);
   EXPECT_NEAR(static_cast<double>(TrueSolarSeconds(clock, 120.0) - clock), 0.0, 30.0);
@@ -196,21 +198,20 @@ TEST_F(Pillars, ImpossibleDaysAreRefused) {
                {2010, 11, 31, false}, {1900, 2, 29, false}, {2000, 2, 29, true},  {2004, 2, 29, true},
                {2001, 2, 30, false},  {2010, 1, 31, true},  {2010, 13, 1, false}, {2010, 1, 0, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(ComputeChartData(c.y, c.m, c.d, 8, 0, G("男")).has_value(), c.accepted)
+    EXPECT_EQ(ComputeChartData(c.y, c.m, c.d, 8, 0, Sex::kMale).has_value(), c.accepted)
         << c.y << "-" << c.m << "-" << c.d;
-  EXPECT_FALSE(ComputeChartData(2010, 1, 1, 24, 0, G("男")).has_value());
-  EXPECT_FALSE(ComputeChartData(2010, 1, 1, 8, 60, G("男")).has_value());
+  EXPECT_FALSE(ComputeChartData(2010, 1, 1, 24, 0, Sex::kMale).has_value());
+  EXPECT_FALSE(ComputeChartData(2010, 1, 1, 8, 60, Sex::kMale).has_value());
 }
 
 TEST_F(Pillars, TheChartRecordOfOneRun) {
-  const ChartData c = *ComputeChartData(2000, 1, 1, 12, 0, G("男"));
+  const ChartData c = *ComputeChartData(2000, 1, 1, 12, 0, Sex::kMale);
   Gbk eight;
   for (const Gbk& t : c.texts) eight += t;
   EXPECT_EQ(U(eight), "己卯丙子戊午戊午");
   EXPECT_EQ(U(c.day_stem()), "戊");
   EXPECT_TRUE(c.male);
-  EXPECT_FALSE(ComputeChartData(2000, 1, 1, 12, 0, G("女"))->male);
-  EXPECT_FALSE(ComputeChartData(2000, 1, 1, 12, 0, G("男 "))->male);  // exactly 男
+  EXPECT_FALSE(ComputeChartData(2000, 1, 1, 12, 0, Sex::kFemale)->male);
   EXPECT_EQ(U(c.embryo), "丁卯 ");
   // A boy of a 己 year counts back to 大雪, 1999-12-07 21:47:28: 24 days 14 hours.
   EXPECT_TRUE(c.backward);

@@ -90,9 +90,9 @@ TEST(CliFaults, EachCaseSaysWhatIsWrong) {
       {"outside GBK", {"strokes", "张😀"}, 1, "U+1F600"},
       {"an empty surname", {"plans", "--surname", ""}, 1, "姓不能为空!"},
       // Hours are read whole: the list's item, the same without the blank, or the hour alone.
-      {"hour as listed", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "未 14"}, 0, "14点0分"},
-      {"hour without the blank", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "未14"}, 0, "14点0分"},
-      {"hour alone", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "14"}, 0, "14点0分"},
+      {"hour as listed", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "未 14"}, 0, "14点01分"},
+      {"hour without the blank", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "未14"}, 0, "14点01分"},
+      {"hour alone", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "14"}, 0, "14点01分"},
       {"full-width hour", {"chart", "--surname", "张", "--hour", "１４"}, 0, "14点01分"},
       {"hour of another branch", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "子 14"}, 1, "14点是未时"},
       {"a year as hour", {"analyse", "--surname", "张", "--given", "伟明", "--hour", "2010"}, 1, "“2010”无法识别"},

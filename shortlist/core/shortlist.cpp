@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/core/birth.h"
 #include "chart/core/chart_report.h"
 #include "chart/core/elements.h"
 #include "data/core/lookups.h"
@@ -86,9 +87,9 @@ std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint
 
 Gbk BirthText(const BirthMoment& b) {
   const Gbk blank = Gbk::Ascii(" ");
-  return (b.calendar_index == 1 ? GBK("农历") : GBK("公历")) + blank + b.year.Trimmed() + GBK("年") +
-         b.month.Trimmed() + GBK("月") + b.day.Trimmed() + GBK("日") + blank + b.hour_item.Trimmed() + GBK("时") +
-         blank + b.minute.Trimmed() + GBK("分") + blank + b.sex.Trimmed();
+  return (CalendarOf(b.calendar_index) == Calendar::kLunar ? GBK("农历") : GBK("公历")) + blank + b.year.Trimmed() +
+         GBK("年") + b.month.Trimmed() + GBK("月") + b.day.Trimmed() + GBK("日") + blank + b.hour_item.Trimmed() +
+         GBK("时") + blank + b.minute.Trimmed() + GBK("分") + blank + b.sex.Trimmed();
 }
 
 Gbk FullNameCharactersMessage(const Gbk& typed) {

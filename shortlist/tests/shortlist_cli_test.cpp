@@ -89,7 +89,7 @@ TEST(AnalyseCli, JsonHasTheValuesBehindTheReport) {
   EXPECT_NE(json.out.find("\"天格\": {"), std::string::npos);
   EXPECT_NE(json.out.find("\"talents\": \""), std::string::npos);
   EXPECT_NE(json.out.find("\"verdict\": \"【总评及建议】"), std::string::npos);
-  EXPECT_NE(json.out.find("\"birth_header\": [\n    \"张伟明,您今年:40岁\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"birth_header\": [\n    \"张伟明,您今年:10岁\""), std::string::npos) << json.out;
 
   const auto refused = RunCli({"analyse", "--surname", "张", "--format", "json"});
   EXPECT_EQ(refused.exit_code, 1);

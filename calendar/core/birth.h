@@ -1,0 +1,76 @@
+// A birth as the cores use it: read once from the pickers' texts (or from a
+// command's arguments, which carry the same texts) into typed values, with one
+// set of messages for what cannot be read.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "base/birth_moment.h"
+#include "base/gbk.h"
+#include "calendar/core/lunar.h"
+
+namespace mirevo {
+
+enum class Calendar { kGregorian, kLunar };
+enum class Sex { kMale, kFemale };
+
+// 男 reads as a boy; any other text, as the sex box has only 男 and 女, as a girl.
+Sex SexOf(const Gbk& text);
+Calendar CalendarOf(int calendar_index);  // 0 公历, anything else 农历
+
+struct Birth {
+  std::chrono::year_month_day date;          // Gregorian; a lunar birth date converted
+  int hour = 0;                              // 0–23
+  int minute = 0;                            // 0–59
+  Calendar calendar = Calendar::kGregorian;  // how the date was given
+  Sex sex = Sex::kMale;
+  LunarDate lunar;  // the lunar date of `date` (never none once read)
+  Gbk minute_text;  // the minute as the picker shows it, for the header lines
+
+  std::chrono::sys_days day() const { return std::chrono::sys_days(date); }
+  int year() const { return static_cast<int>(date.year()); }
+  int month() const { return static_cast<int>(static_cast<unsigned>(date.month())); }
+  int day_of_month() const { return static_cast<int>(static_cast<unsigned>(date.day())); }
+};
+
+// What cannot be read, in the order the fields are checked: the empty pickers
+// left to right, then the date, the hour, the minute and the range of the lunar
+// calendar.
+enum class BirthFault {
+  kNoYear,
+  kNoMonth,
+  kNoDay,
+  kNoHour,
+  kNoGregorianDate,  // Y-M-D is no Gregorian date
+  kLunarNotNumber,   // a lunar year, month or day that is no whole number (`typed` is that field)
+  kNoLunarDate,      // a lunar date that does not exist or cannot be converted
+  kHour,             // the hour text is no hour of its branch (`message` says why)
+  kMinute,           // the minute is no number 0–59
+  kOutOfRange,       // the date has no lunar date (before 1900-01-31 or after 2100-12-31)
+};
+
+struct BirthProblem {
+  BirthFault fault = BirthFault::kNoYear;
+  Gbk typed;    // the text the fault is about, trimmed: Y-M-D, a lunar field, the minute as typed
+  Gbk message;  // kHour: ReadHour's message
+};
+
+struct BirthReading {
+  std::optional<Birth> birth;
+  BirthProblem problem;  // when birth is not set
+};
+
+// Reads the pickers' texts: every field trimmed, a lunar date (never a leap
+// month: the pickers offer none) converted once to its Gregorian date.
+BirthReading ReadBirth(const BirthMoment& moment);
+
+// The two windows that read a birth say its faults in their own words, and each
+// command says them as the window it stands for.
+enum class BirthVoice {
+  kAnalysis,  // the name analysis window and `analyse`
+  kChart,     // the workbench's chart and `chart`, `compare`
+};
+Gbk BirthMessage(const BirthProblem& problem, BirthVoice voice);
+
+}  // namespace mirevo

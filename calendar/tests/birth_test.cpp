@@ -1,0 +1,148 @@
+#include "calendar/core/birth.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace mirevo {
+namespace {
+
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+BirthMoment Moment(const char* y, const char* m, const char* d, int calendar = 0, const char* hour = "子 0",
+                   const char* minute = "01", const char* sex = "男") {
+  BirthMoment b;
+  b.calendar_index = calendar;
+  b.year = Gbk::FromUtf8(y);
+  b.month = Gbk::FromUtf8(m);
+  b.day = Gbk::FromUtf8(d);
+  b.hour_item = Gbk::FromUtf8(hour);
+  b.minute = Gbk::FromUtf8(minute);
+  b.sex = Gbk::FromUtf8(sex);
+  return b;
+}
+
+TEST(ReadBirth, TheTextsBecomeTypedValues) {
+  const BirthReading r = ReadBirth(Moment(" 1981 ", "2", "04 ", 0, "亥 22", " 05", "女"));
+  ASSERT_TRUE(r.birth.has_value()) << BirthMessage(r.problem, BirthVoice::kChart).ToUtf8();
+  const Birth& b = *r.birth;
+  EXPECT_EQ(b.date, (year_month_day{year{1981}, month{2}, day{4}}));
+  EXPECT_EQ(b.hour, 22);
+  EXPECT_EQ(b.minute, 5);
+  EXPECT_EQ(b.minute_text, Gbk::Ascii(" 05"));  // printed as the picker shows it
+  EXPECT_EQ(b.calendar, Calendar::kGregorian);
+  EXPECT_EQ(b.sex, Sex::kFemale);
+  EXPECT_EQ(b.lunar, (LunarDate{1980, 12, 30, 0}));
+  EXPECT_EQ(b.day(), std::chrono::sys_days(year_month_day{year{1981}, month{2}, day{4}}));
+}
+
+TEST(ReadBirth, ALunarDateIsConvertedOnce) {
+  const struct {
+    const char* y;
+    const char* m;
+    const char* d;
+    year_month_day gregorian;
+  } cases[] = {
+      {"1980", "12", "30", year{1981} / 2 / 4},  // the last day of the lunar year
+      {"1901", "1", "1", year{1901} / 2 / 19},   // the first lunar year that converts
+      {"2024", "1", "1", year{2024} / 2 / 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.y) + "-" + c.m + "-" + c.d);
+    const BirthReading r = ReadBirth(Moment(c.y, c.m, c.d, 1));
+    ASSERT_TRUE(r.birth.has_value()) << BirthMessage(r.problem, BirthVoice::kAnalysis).ToUtf8();
+    EXPECT_EQ(r.birth->calendar, Calendar::kLunar);
+    EXPECT_EQ(r.birth->date, c.gregorian);
+    EXPECT_EQ(r.birth->lunar.month, std::atoi(c.m));
+    EXPECT_EQ(r.birth->lunar.day, std::atoi(c.d));
+  }
+}
+
+TEST(ReadBirth, EveryFaultWithTheWordsOfEachWindow) {
+  const struct {
+    BirthMoment moment;
+    BirthFault fault;
+    const char* analysis;  // the name analysis and `analyse`
+    const char* chart;     // the chart and `chart`, `compare`
+  } cases[] = {
+      {Moment(" ", "1", "1"), BirthFault::kNoYear, "请选择出生年!", "请选择出生年!"},
+      {Moment("1980", "", "1"), BirthFault::kNoMonth, "请选择出生月!", "请选择出生月!"},
+      {Moment("1980", "1", " "), BirthFault::kNoDay, "请选择出生日!", "请选择出生日!"},
+      {Moment("1980", "1", "1", 0, " "), BirthFault::kNoHour, "请选择出生小时!", "请选择出生小时!"},
+      {Moment("1980", "2", "30"), BirthFault::kNoGregorianDate, "公历1980-2-30不是有效的日期!",
+       "“1980-2-30”不是有效的日期"},
+      {Moment("1980", " x", "1", 1), BirthFault::kLunarNotNumber, "农历的出生年、月、日请填数字!", "“x”不是有效的整数"},
+      {Moment("1980", "12", "31", 1), BirthFault::kNoLunarDate,
+       "农历1980-12-31无法换算成公历：农历日期须在1901年到2099年之间，并且是当年确有的日子（不含闰月）。",
+       "农历没有这一天，请检查出生日期!"},
+      {Moment("1980", "0", "1", 1), BirthFault::kNoLunarDate, nullptr, "农历没有这一天，请检查出生日期!"},
+      {Moment("1900", "1", "1", 1), BirthFault::kNoLunarDate, nullptr, "农历没有这一天，请检查出生日期!"},
+      {Moment("1980", "1", "1", 0, "子 12"), BirthFault::kHour, nullptr, nullptr},
+      {Moment("1980", "1", "1", 0, "子 0", " 60"), BirthFault::kMinute, "出生分钟请填0到59之间的数!",
+       "“ 60”不是有效的出生分钟"},
+      {Moment("1980", "1", "1", 0, "子 0", "ab"), BirthFault::kMinute, nullptr, "“ab”不是有效的出生分钟"},
+      {Moment("1900", "1", "30"), BirthFault::kOutOfRange,
+       "公历1900-01-30没有对应的农历日期（只能换算1900-01-31到2100-12-31之间的日期），无法分析。",
+       "出生日期须在1900年1月31日至2100年12月31日之间!"},
+      {Moment("2101", "1", "1"), BirthFault::kOutOfRange, nullptr, "出生日期须在1900年1月31日至2100年12月31日之间!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moment.year.ToUtf8() + "-" + c.moment.month.ToUtf8() + "-" + c.moment.day.ToUtf8() + " " +
+                 c.moment.hour_item.ToUtf8() + ":" + c.moment.minute.ToUtf8());
+    const BirthReading r = ReadBirth(c.moment);
+    ASSERT_FALSE(r.birth.has_value());
+    EXPECT_EQ(r.problem.fault, c.fault);
+    if (c.analysis) {
+      EXPECT_EQ(BirthMessage(r.problem, BirthVoice::kAnalysis), Gbk::FromUtf8(c.analysis));
+    }
+    if (c.chart) {
+      EXPECT_EQ(BirthMessage(r.problem, BirthVoice::kChart), Gbk::FromUtf8(c.chart));
+    }
+  }
+  // An hour of another branch says which branch the hour has, in both windows alike.
+  const BirthProblem hour = ReadBirth(Moment("1980", "1", "1", 0, "子 12")).problem;
+  EXPECT_EQ(BirthMessage(hour, BirthVoice::kAnalysis), BirthMessage(hour, BirthVoice::kChart));
+  EXPECT_TRUE(BirthMessage(hour, BirthVoice::kAnalysis).Contains(GBK("12点是午时")));
+}
+
+// The fields are checked left to right as the pickers stand: the date before the
+// hour, the hour before the minute, the range of the lunar tables last.
+TEST(ReadBirth, TheFirstFaultFromTheLeftIsSaid) {
+  const struct {
+    BirthMoment moment;
+    BirthFault fault;
+  } cases[] = {
+      {Moment("1980", "2", "30", 0, "子 12", "ab"), BirthFault::kNoGregorianDate},
+      {Moment("1980", "x", "1", 1, "子 12", "ab"), BirthFault::kLunarNotNumber},
+      {Moment("1980", "1", "1", 0, "子 12", "ab"), BirthFault::kHour},
+      {Moment("1800", "1", "1", 0, "子 0", "ab"), BirthFault::kMinute},
+      {Moment("", "2", "30", 0, "", "ab"), BirthFault::kNoYear},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadBirth(c.moment).problem.fault, c.fault);
+}
+
+TEST(ReadBirth, SexAndCalendarOfTheirTexts) {
+  EXPECT_EQ(SexOf(GBK("男")), Sex::kMale);
+  EXPECT_EQ(SexOf(GBK(" 男 ")), Sex::kMale);
+  EXPECT_EQ(SexOf(GBK("女")), Sex::kFemale);
+  EXPECT_EQ(CalendarOf(0), Calendar::kGregorian);
+  EXPECT_EQ(CalendarOf(1), Calendar::kLunar);
+}
+
+TEST(DefaultBirthMoment, IsTheWorkbenchsStartBirth) {
+  const BirthReading r = ReadBirth(DefaultBirthMoment());
+  ASSERT_TRUE(r.birth.has_value());
+  EXPECT_EQ(r.birth->date, year{2010} / 1 / 1);
+  EXPECT_EQ(r.birth->hour, 0);
+  EXPECT_EQ(r.birth->minute, 1);
+  EXPECT_EQ(r.birth->minute_text, Gbk::Ascii("01"));
+  EXPECT_EQ(r.birth->sex, Sex::kMale);
+  EXPECT_EQ(r.birth->calendar, Calendar::kGregorian);
+}
+
+}  // namespace
+}  // namespace mirevo
