@@ -85,20 +85,28 @@ QStringList Names(const ShortlistWindow* w) {
 
 }  // namespace
 
+namespace {
+// A main window whose analysis counts the age from 2020-06-01, keeping its
+// shortlist in `file` (empty: not kept).
+ProgramSeams Seams(const QString& file = QString()) {
+  ProgramSeams seams;
+  seams.today = [] { return CivilDate{2020, 6, 1}; };
+  seams.shortlist_file = file;
+  return seams;
+}
+}  // namespace
+
 class ShortlistWindowTest : public QObject {
  private:
   Q_OBJECT
  private slots:
   void init() {
     mirevo::testing::RecordMessages();
-    TFrmZiveda::SetShortlistFile(QString());
-    TFrmZiveda::SetExitHook([] {});
-    TFrmmain::SetClockHook([] { return CivilDate{2020, 6, 1}; });
     SetDataFolder(testing::BinFolder());
   }
 
   void namesComeFromEveryPlaceOnce() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, Seams());
     main.show();
     WorkbenchControls& c = main.controls();
     c.Xing->setText(QStringLiteral("张"));
@@ -187,7 +195,7 @@ class ShortlistWindowTest : public QObject {
   // 分析 as the program wires it: the analysis window itself opens, on the
   // selected row's surname and given name.
   void analyseOpensTheAnalysisWindow() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, Seams());
     main.show();
     main.controls().Xing->setText(QStringLiteral("张"));
     ShortlistWindow* w = main.shortlist();
@@ -204,7 +212,7 @@ class ShortlistWindowTest : public QObject {
   }
 
   void sortRemoveCopySaveAndAnalyse() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, Seams());
     main.show();
     main.controls().Xing->setText(QStringLiteral("张"));
     main.controls().SMonth->setEditText(QStringLiteral("05"));
@@ -311,7 +319,7 @@ class ShortlistWindowTest : public QObject {
   // The shortlist at the window's first size: every column in view (long
   // texts cut, whole in their tips), the input's hint whole.
   void theTableFitsTheWindow() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, Seams());
     main.show();
     main.controls().Xing->setText(QStringLiteral("张"));
     ShortlistWindow* w = main.shortlist();
@@ -340,9 +348,8 @@ class ShortlistWindowTest : public QObject {
     const QString file = KeptShortlistFile();
     qunsetenv("XDG_DATA_HOME");
     QCOMPARE(file, QString::fromStdString((tmp / "data" / "Mirevo" / "shortlist.txt").string()));
-    TFrmZiveda::SetShortlistFile(file);
     {
-      TFrmZiveda main;
+      TFrmZiveda main(nullptr, Seams(file));
       main.controls().Xing->setText(QStringLiteral("张"));
       ShortlistWindow* w = main.shortlist();
       QCOMPARE(w->AddListedNames({QStringLiteral("张伟明(90分)"), QStringLiteral("欧阳明"), QStringLiteral("李家乐"),
@@ -358,7 +365,7 @@ class ShortlistWindowTest : public QObject {
     QCOMPARE(QString::fromUtf8(kept.readAll()), QStringLiteral("Mirevo 候选名单 1\n张\t伟明\n李\t家乐\n王\t瑋東\n"));
     kept.close();
     {
-      TFrmZiveda main;
+      TFrmZiveda main(nullptr, Seams(file));
       ShortlistWindow* w = main.shortlist();
       QCOMPARE(Names(w), (QStringList{QStringLiteral("张伟明"), QStringLiteral("李家乐"), QStringLiteral("王瑋東")}));
       QVERIFY(!w->RowsInOrder().front().pinyin.empty());
@@ -366,7 +373,7 @@ class ShortlistWindowTest : public QObject {
       w->ClearButton->click();
     }
     {
-      TFrmZiveda main;
+      TFrmZiveda main(nullptr, Seams(file));
       QVERIFY(Names(main.shortlist()).isEmpty());
     }
     QCOMPARE(g_messages, QStringList{QStringLiteral("question:要清空候选名单吗？全部 3 个名字都会删去，不能恢复。")});
@@ -379,8 +386,8 @@ class ShortlistWindowTest : public QObject {
     const fs::path file = tmp / "shortlist.txt";
     const std::string damaged = "Mirevo 候选名单 1\n张\t伟明\n张伟明\n";
     testing::WriteFile(file, damaged);
-    TFrmZiveda::SetShortlistFile(QString::fromStdString(file.string()));
-    TFrmZiveda main;
+    const QString kept_file = QString::fromStdString(file.string());
+    TFrmZiveda main(nullptr, Seams(kept_file));
     ShortlistWindow* w = main.shortlist();
     QVERIFY(Names(w).isEmpty());
     QCOMPARE(g_messages.size(), 1);
@@ -405,8 +412,8 @@ class ShortlistWindowTest : public QObject {
     const fs::path file = tmp / "shortlist.txt";
     const std::string old = "Mirevo 候选名单 1\n李\t家乐\n";
     testing::WriteFile(file, old);
-    TFrmZiveda::SetShortlistFile(QString::fromStdString(file.string()));
-    TFrmZiveda main;
+    const QString kept_file = QString::fromStdString(file.string());
+    TFrmZiveda main(nullptr, Seams(kept_file));
     ShortlistWindow* w = main.shortlist();
     QCOMPARE(Names(w), QStringList{QStringLiteral("李家乐")});
     struct rlimit old_limit {};
@@ -428,7 +435,7 @@ class ShortlistWindowTest : public QObject {
   }
 
   void theMatchFollowsTheWorkbenchBirthData() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, Seams());
     main.show();
     ShortlistWindow* w = main.shortlist();
     main.OpenShortlist();
