@@ -147,6 +147,7 @@ void TFrmZiveda::FormCreate() {
 void TFrmZiveda::OpenAnalysis(QWidget* parent, const AnalysisHandOver& inputs) {
   AnalysisWindowSeams seams;
   seams.today = seams_.today;
+  seams.dialogs = seams_.dialogs;
   seams.shortlist = [this](const Gbk& surname, const Gbk& given) {
     return shortlist()->AddNames({Candidate{surname, given}}) > 0;
   };
@@ -162,6 +163,7 @@ ShortlistWindow* TFrmZiveda::shortlist() {
     workbench.analysis = [this](const QString& given) { return HandOverFromWorkbench(c_, given); };
     workbench.kept_file = seams_.shortlist_file;
     shortlist_ = new ShortlistWindow(std::move(workbench), this);
+    shortlist_->SetReportDialogs(seams_.dialogs);
     shortlist_->SetAnalysisOpener(
         [this](QWidget* parent, const AnalysisHandOver& inputs) { OpenAnalysis(parent, inputs); });
     for (QComboBox* cb : {c_.ComDate, c_.SYear, c_.SMonth, c_.Sday, c_.Shour, c_.CBFen, c_.CBsex})

@@ -12,6 +12,7 @@
 #include "chart/core/chart_data.h"
 #include "data/core/naming_db.h"
 #include "naming/ui/workbench_controls.h"
+#include "widgets/report_output.h"
 #include "widgets/workbench_texts.h"
 
 class QDialog;
@@ -34,6 +35,9 @@ struct ProgramSeams {
   QString shortlist_file;
   // The day the analysis counts the age from (empty: today).
   std::function<CivilDate()> today;
+  // The save dialog and the printer of the analysis and the shortlist (empty
+  // members: the real ones).
+  ReportDialogs dialogs;
 };
 
 // Ends the process at once after close-down: no window is taken down and no

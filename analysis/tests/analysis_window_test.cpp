@@ -13,6 +13,7 @@
 #include "data/core/refdb.h"
 #include "tests/support/qt_messages.h"
 #include "tests/support/qt_typing.h"
+#include "tests/support/report_dialogs.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
@@ -50,6 +51,7 @@ std::string ReadBytes(const std::filesystem::path& file) {
 AnalysisWindowSeams FixedClock() {
   AnalysisWindowSeams seams;
   seams.today = [] { return CivilDate{2010, 6, 1}; };
+  seams.dialogs = testing::TestDialogs();
   return seams;
 }
 
@@ -70,8 +72,8 @@ class AnalysisWindowTest : public QObject {
  private slots:
   void init() {
     mirevo::testing::RecordMessages();
-    SetSaveDialogHook(nullptr);
-    SetPrintHook(nullptr);
+    testing::AnswerSaveWith(nullptr);
+    testing::PrintInto(nullptr);
     tmp_ = std::make_unique<testing::TempFolder>();
     testing::WriteAnalysisDatabases(tmp_->path());
     SetDataFolder(tmp_->path());
@@ -129,8 +131,8 @@ class AnalysisWindowTest : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     int printed = 0, saved = 0;
-    SetPrintHook([&](const QTextEdit*) { ++printed; });
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) {
+    testing::PrintInto([&](const QTextEdit*) { ++printed; });
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) {
       ++saved;
       return std::optional<QString>();
     });
@@ -299,7 +301,7 @@ class AnalysisWindowTest : public QObject {
     w.SetInputs(HandOver(QStringLiteral("三")));
     w.NameA->setText(QStringLiteral(" 张 "));
     int asked = 0;
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
       ++asked;
       return QString();  // cancelled
     });
@@ -309,7 +311,7 @@ class AnalysisWindowTest : public QObject {
     w.RzButton1->click();
     QString proposed, title;
     std::optional<QString> answer;
-    SetSaveDialogHook([&](QWidget*, const QString& t, const QString& name, const QString&) {
+    testing::AnswerSaveWith([&](QWidget*, const QString& t, const QString& name, const QString&) {
       title = t;
       proposed = name;
       return answer;
@@ -350,7 +352,7 @@ class AnalysisWindowTest : public QObject {
       w.SetInputs(HandOver(c.given));
       w.RzButton1->click();
       QString proposed;
-      SetSaveDialogHook([&](QWidget*, const QString&, const QString& name, const QString&) {
+      testing::AnswerSaveWith([&](QWidget*, const QString&, const QString& name, const QString&) {
         proposed = name;
         return std::optional<QString>();
       });
@@ -362,7 +364,7 @@ class AnalysisWindowTest : public QObject {
   void printPrintsThePane() {
     TFrmmain w(nullptr, FixedClock());
     int printed = 0;
-    SetPrintHook([&](const QTextEdit* pane) {
+    testing::PrintInto([&](const QTextEdit* pane) {
       ++printed;
       QCOMPARE(pane, w.RzMemo1);
     });

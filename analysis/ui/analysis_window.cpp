@@ -210,12 +210,12 @@ void TFrmmain::RzButton1Click() {
   if (!outcome.error.empty()) ShowErrorBox(this, ToQString(outcome.error));
 }
 
-void TFrmmain::dxBarButton2Click() { SaveReportAsText(this, RzMemo1, surname_ + given_); }
+void TFrmmain::dxBarButton2Click() { SaveReportAsText(this, RzMemo1, surname_ + given_, seams_.dialogs); }
 
 void TFrmmain::RzBitBtnprintClick() {
   // Nothing to print before the first analysis: no blank page.
   if (IsBlankReport(PaneLines(RzMemo1))) return;
-  PrintReport(this, RzMemo1);
+  PrintReport(this, RzMemo1, seams_.dialogs);
 }
 
 void TFrmmain::dxBarButton5Click() { close(); }

@@ -8,6 +8,7 @@
 
 #include "base/datetime.h"
 #include "base/gbk.h"
+#include "widgets/report_output.h"
 #include "widgets/workbench_texts.h"
 
 class QComboBox;
@@ -27,6 +28,7 @@ using ShortlistAdder = std::function<bool(const Gbk& surname, const Gbk& given)>
 struct AnalysisWindowSeams {
   std::function<CivilDate()> today;  // the day the age is counted from (empty: today)
   ShortlistAdder shortlist;          // without one the 加入候选 button is hidden
+  ReportDialogs dialogs;             // the save dialog and the printer (empty members: the real ones)
 };
 
 // Opens the analysis window modally with these inputs; returns when it closes.

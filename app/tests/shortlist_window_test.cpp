@@ -31,6 +31,7 @@
 #include "shortlist/ui/shortlist_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "tests/support/report_dialogs.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
@@ -92,6 +93,7 @@ ProgramSeams Seams(const QString& file = QString()) {
   ProgramSeams seams;
   seams.today = [] { return CivilDate{2020, 6, 1}; };
   seams.shortlist_file = file;
+  seams.dialogs = testing::TestDialogs();
   return seams;
 }
 }  // namespace
@@ -259,12 +261,12 @@ class ShortlistWindowTest : public QObject {
     testing::TempFolder tmp;
     const QString chosen = QString::fromStdString((tmp / "候选").string());
     QString proposed;
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString& name, const QString&) {
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString& name, const QString&) {
       proposed = name;
       return std::optional<QString>(chosen);
     });
     w->SaveButton->click();
-    SetSaveDialogHook(nullptr);
+    testing::AnswerSaveWith(nullptr);
     QCOMPARE(proposed, QStringLiteral("候选名单"));
     QFile file(chosen + QStringLiteral(".txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -302,15 +304,15 @@ class ShortlistWindowTest : public QObject {
     g_messages.clear();
     w->ClearButton->click();
     bool asked = false;
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) {
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) {
       asked = true;
       return std::optional<QString>();
     });
-    SetPrintHook([&](const QTextEdit*) { asked = true; });
+    testing::PrintInto([&](const QTextEdit*) { asked = true; });
     w->SaveButton->click();
     w->PrintButton->click();
-    SetSaveDialogHook(nullptr);
-    SetPrintHook(nullptr);
+    testing::AnswerSaveWith(nullptr);
+    testing::PrintInto(nullptr);
     QVERIFY(!asked);
     QCOMPARE(g_messages, (QStringList{QStringLiteral("information:候选名单是空的，没有可保存的名字。"),
                                       QStringLiteral("information:候选名单是空的，没有可打印的名字。")}));

@@ -532,7 +532,7 @@ void ShortlistWindow::SaveTable() {
     return;
   }
   FillReportPane();
-  SaveReportAsText(this, report_pane_, GBK("候选名单"));
+  SaveReportAsText(this, report_pane_, GBK("候选名单"), dialogs_);
 }
 
 void ShortlistWindow::PrintTable() {
@@ -541,7 +541,7 @@ void ShortlistWindow::PrintTable() {
     return;
   }
   FillReportPane();
-  PrintReport(this, report_pane_);
+  PrintReport(this, report_pane_, dialogs_);
 }
 
 void ShortlistWindow::PageSetup() {
