@@ -47,8 +47,10 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("mirevo"));
   QApplication::setWindowIcon(ProgramIcon());
   mirevo::StartUp(app);
-  mirevo::TFrmZiveda::SetShortlistFile(mirevo::KeptShortlistFile());
-  mirevo::TFrmZiveda window;
+  mirevo::ProgramSeams seams;
+  seams.exit = &mirevo::EndProcessNow;
+  seams.shortlist_file = mirevo::KeptShortlistFile();
+  mirevo::TFrmZiveda window(nullptr, std::move(seams));
   window.show();
   return app.exec();
 }

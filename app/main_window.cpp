@@ -41,17 +41,6 @@
 namespace mirevo {
 namespace {
 
-std::function<void()>& ExitHook() {
-  // The process ends here and now: no window is taken down and no handler runs
-  // any more (taking down panes of many thousand names alone would hold the
-  // close for a second or more).
-  static std::function<void()> hook = [] {
-    std::fflush(nullptr);
-    std::_Exit(0);
-  };
-  return hook;
-}
-
 const QColor kPaneBackground(250, 238, 216);
 const QColor kPaneFrame(231, 107, 6);
 
@@ -115,18 +104,14 @@ QFrame* FramedPanel(QWidget* parent, const QRect& inner) {
 
 }  // namespace
 
-void TFrmZiveda::SetExitHook(std::function<void()> hook) { ExitHook() = std::move(hook); }
-
-namespace {
-QString& ShortlistFile() {
-  static QString file;
-  return file;
+void EndProcessNow() {
+  // Taking down panes of many thousand names alone would hold the close for a
+  // second or more.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
-}  // namespace
 
-void TFrmZiveda::SetShortlistFile(const QString& file) { ShortlistFile() = file; }
-
-TFrmZiveda::TFrmZiveda(QWidget* parent) : QWidget(parent) {
+TFrmZiveda::TFrmZiveda(QWidget* parent, ProgramSeams seams) : QWidget(parent), seams_(std::move(seams)) {
   setObjectName(QStringLiteral("TFrmZiveda"));
   setWindowTitle(QStringLiteral("Mirevo"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -138,7 +123,6 @@ TFrmZiveda::TFrmZiveda(QWidget* parent) : QWidget(parent) {
 }
 
 TFrmZiveda::~TFrmZiveda() {
-  TFrmmain::SetShortlistHook(nullptr);
   if (naming_) naming_->Shutdown();
 }
 
@@ -149,17 +133,25 @@ void TFrmZiveda::FormCreate() {
   reading.inputs = [this] { return WorkbenchInputsOf(this, c_); };
   reading.analysis = [this] { return HandOverFromWorkbench(c_); };
   naming_ = new NamingWorkbench(this, c_, *db_, std::move(reading));
-  naming_->SetAnalysisOpener(&OpenNameAnalysis);
+  naming_->SetAnalysisOpener([this](QWidget* parent, const AnalysisHandOver& inputs) { OpenAnalysis(parent, inputs); });
   connect(naming_, &NamingWorkbench::ShortlistRequested, this, [this](const QStringList& names) {
     shortlist()->AddListedNames(names);
     OpenShortlist();
   });
-  TFrmmain::SetShortlistHook([this](const Gbk& surname, const Gbk& given) {
-    return shortlist()->AddNames({Candidate{surname, given}}) > 0;
-  });
   // The kept names are read at the start, once the window shows, so that a
   // damaged file is reported over it.
-  if (!ShortlistFile().isEmpty()) QTimer::singleShot(0, this, [this] { shortlist(); });
+  if (!seams_.shortlist_file.isEmpty()) QTimer::singleShot(0, this, [this] { shortlist(); });
+}
+
+// The analysis window, with this window's clock and 加入候选 onto its shortlist.
+void TFrmZiveda::OpenAnalysis(QWidget* parent, const AnalysisHandOver& inputs) {
+  AnalysisWindowSeams seams;
+  seams.today = seams_.today;
+  seams.dialogs = seams_.dialogs;
+  seams.shortlist = [this](const Gbk& surname, const Gbk& given) {
+    return shortlist()->AddNames({Candidate{surname, given}}) > 0;
+  };
+  OpenNameAnalysis(parent, inputs, seams);
 }
 
 ShortlistWindow* TFrmZiveda::shortlist() {
@@ -169,9 +161,11 @@ ShortlistWindow* TFrmZiveda::shortlist() {
     workbench.birth = [this] { return BirthFromWorkbench(c_); };
     workbench.chart_options = [this] { return chart_options_; };
     workbench.analysis = [this](const QString& given) { return HandOverFromWorkbench(c_, given); };
-    workbench.kept_file = ShortlistFile();
+    workbench.kept_file = seams_.shortlist_file;
     shortlist_ = new ShortlistWindow(std::move(workbench), this);
-    shortlist_->SetAnalysisOpener(&OpenNameAnalysis);
+    shortlist_->SetReportDialogs(seams_.dialogs);
+    shortlist_->SetAnalysisOpener(
+        [this](QWidget* parent, const AnalysisHandOver& inputs) { OpenAnalysis(parent, inputs); });
     for (QComboBox* cb : {c_.ComDate, c_.SYear, c_.SMonth, c_.Sday, c_.Shour, c_.CBFen, c_.CBsex})
       connect(cb, &QComboBox::currentTextChanged, shortlist_, &ShortlistWindow::BirthChanged);
   }
@@ -404,7 +398,7 @@ PictureButton* TFrmZiveda::picture(const char* name) const {
   return findChild<PictureButton*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-void TFrmZiveda::Image6Click() { OpenNameAnalysis(this, HandOverFromWorkbench(c_)); }
+void TFrmZiveda::Image6Click() { OpenAnalysis(this, HandOverFromWorkbench(c_)); }
 
 void TFrmZiveda::Image13Click() {
   calendar_.reset(CreateCalendarWindow(this));
@@ -448,7 +442,7 @@ void TFrmZiveda::CloseDown() {
   }
   std::error_code ec;
   std::filesystem::remove(DataFolder() / "Dazezed.ldb", ec);
-  ExitHook()();
+  if (seams_.exit) seams_.exit();
 }
 
 void TFrmZiveda::closeEvent(QCloseEvent* event) {

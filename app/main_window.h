@@ -2,14 +2,18 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "base/birth_moment.h"
+#include "base/datetime.h"
 #include "chart/core/chart_data.h"
 #include "data/core/naming_db.h"
 #include "naming/ui/workbench_controls.h"
+#include "widgets/report_output.h"
+#include "widgets/workbench_texts.h"
 
 class QDialog;
 
@@ -19,10 +23,31 @@ class NamingWorkbench;
 class PictureButton;
 class ShortlistWindow;
 
+// What the process hands the main window: how the program ends, where the
+// shortlist is kept and the clock of the windows it opens. The defaults are
+// those of a window inside a test: close-down ends nothing, the shortlist is not
+// kept, the clock is the system's.
+struct ProgramSeams {
+  // Runs after close-down; main() hands one that ends the process at once.
+  std::function<void()> exit;
+  // Where the shortlist is kept (empty: not kept). With a file the shortlist is
+  // made, and its names read, when the window is.
+  QString shortlist_file;
+  // The day the analysis counts the age from (empty: today).
+  std::function<CivilDate()> today;
+  // The save dialog and the printer of the analysis and the shortlist (empty
+  // members: the real ones).
+  ReportDialogs dialogs;
+};
+
+// Ends the process at once after close-down: no window is taken down and no
+// handler runs any more.
+void EndProcessNow();
+
 class TFrmZiveda : public QWidget {
   Q_OBJECT
  public:
-  explicit TFrmZiveda(QWidget* parent = nullptr);
+  explicit TFrmZiveda(QWidget* parent = nullptr, ProgramSeams seams = {});
   ~TFrmZiveda() override;
 
   WorkbenchControls& controls() { return c_; }
@@ -32,12 +57,6 @@ class TFrmZiveda : public QWidget {
   // The close-down routine: stops a running generation, closes the queries and
   // the connection, deletes Dazezed.ldb beside the databases and ends the program.
   void CloseDown();
-  // What ends the program after close-down (tests replace it).
-  static void SetExitHook(std::function<void()> hook);
-  // Where main windows made from now on keep their shortlist (empty: not kept,
-  // as in the tests that do not ask for it). With a file the shortlist is
-  // made, and its names read, when the window is.
-  static void SetShortlistFile(const QString& file);
 
   PictureButton* picture(const char* name) const;
 
@@ -62,11 +81,13 @@ class TFrmZiveda : public QWidget {
   void FormCreate();
   void BuildControls();
   void BuildPictureButtons();
+  void OpenAnalysis(QWidget* parent, const AnalysisHandOver& inputs);
   void Image6Click();
   void Image13Click();
   void Image14Click();
   void MinimiseApplication();
 
+  ProgramSeams seams_;
   WorkbenchControls c_;
   std::unique_ptr<NamingDatabase> db_;
   NamingWorkbench* naming_ = nullptr;

@@ -6,9 +6,9 @@
 #include <iostream>
 
 #include "analysis/core/name_analysis.h"
+#include "analysis/core/name_json.h"
 #include "analysis/core/name_values.h"
 #include "cli/cli.h"
-#include "shortlist/core/value_json.h"
 
 namespace mirevo::cli {
 namespace {

@@ -1,6 +1,7 @@
 // chart, element and note: the eight-characters chart, the element lookup and
 // the stored notes, as the windows show them.
 #include "base/datetime.h"
+#include "chart/core/chart_json.h"
 #include "chart/core/chart_report.h"
 #include "cli/chart_options.h"
 #include "cli/cli.h"
@@ -8,7 +9,6 @@
 #include "data/core/refdb.h"
 #include "readings/core/element_lookup.h"
 #include "readings/core/note.h"
-#include "shortlist/core/value_json.h"
 
 namespace mirevo::cli {
 namespace {

@@ -12,4 +12,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
   -DMIREVO_SANITIZERS=ON -DMIREVO_BENCHMARKS=OFF -DMIREVO_WARNINGS_AS_ERRORS="${MIREVO_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build build-asan -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900
+# The checks of the committed reference texts run no C++: scripts/test.sh runs them once.
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900 -LE refdata_check

@@ -34,9 +34,6 @@
 namespace mirevo {
 namespace {
 
-SaveDialogHook g_save_hook;
-PrintHook g_print_hook;
-
 constexpr double kMarginMm = 12.7;
 constexpr double kHeaderFooterMm = 6.35;
 
@@ -175,9 +172,6 @@ void PrintDocument(const QTextEdit* pane, QPrinter* printer) { PrintPaneOn(*prin
 
 }  // namespace
 
-void SetSaveDialogHook(SaveDialogHook hook) { g_save_hook = std::move(hook); }
-void SetPrintHook(PrintHook hook) { g_print_hook = std::move(hook); }
-
 ReportLines PaneLines(const QTextEdit* pane) {
   ReportLines lines;
   if (pane->toPlainText().isEmpty()) return lines;
@@ -274,15 +268,15 @@ QString FilterOf(SavedFileType type) {
 SavedFileType SessionFileType() { return g_file_type; }
 void SetSessionFileType(SavedFileType type) { g_file_type = type; }
 
-void SaveReportAsText(QWidget* parent, const QTextEdit* pane, const Gbk& proposed_name) {
+void SaveReportAsText(QWidget* parent, const QTextEdit* pane, const Gbk& proposed_name, const ReportDialogs& dialogs) {
   const ReportLines lines = PaneLines(pane);
   if (IsBlankReport(lines)) return;
   const QString title = QStringLiteral("保存");
   const QString gbk_filter = FilterOf(SavedFileType::kGbk), utf8_filter = FilterOf(SavedFileType::kUtf8);
   const QString file_name = ToQString(DialogFileName(proposed_name));
   std::optional<QString> chosen;
-  if (g_save_hook) {
-    chosen = g_save_hook(parent, title, file_name, FilterOf(g_file_type));
+  if (dialogs.save) {
+    chosen = dialogs.save(parent, title, file_name, FilterOf(g_file_type));
   } else {
     SaveDialog dialog(parent, title, SaveFolder());
     dialog.setNameFilters({gbk_filter, utf8_filter});
@@ -319,8 +313,8 @@ void SetupReportPrinter(QPrinter& printer) {
                          QPageLayout::Millimeter);
 }
 
-void PrintReport(QWidget* parent, const QTextEdit* pane) {
-  if (g_print_hook) return g_print_hook(pane);
+void PrintReport(QWidget* parent, const QTextEdit* pane, const ReportDialogs& dialogs) {
+  if (dialogs.print) return dialogs.print(pane);
   if (QPrinterInfo::defaultPrinter().isNull()) {
     ShowErrorBox(parent, QStringLiteral("没有可用的打印机，无法打印。"));
     return;

@@ -17,13 +17,27 @@ namespace mirevo {
 // The lines of a report pane, as GBK.
 ReportLines PaneLines(const QTextEdit* pane);
 
+// The dialogs a report leaves a window through, handed to the window (tests
+// hand their own). An empty member is the real one.
+struct ReportDialogs {
+  // The save dialog: gets the title, the proposed file name and the filter of
+  // the session's file type, and answers the chosen name or nothing (cancelled);
+  // the file is then written in the session's type.
+  std::function<std::optional<QString>(QWidget* parent, const QString& title, const QString& file_name,
+                                       const QString& filter)>
+      save;
+  // The printer: gets the pane ready to print.
+  std::function<void(const QTextEdit* pane)> print;
+};
+
 // Lets the user pick a file and writes the pane's lines to it with CR LF line
 // ends, as GBK text or, when the user picks that file type, as UTF-8; ".txt" is
 // appended to the chosen name unless it ends in it. An empty report does nothing. The dialog opens in the documents
 // folder (else home); a proposed name with a forbidden byte leaves its name field empty under the *.txt filter. Only
 // the chosen file is written: a name with " * or ? and a read-only file are refused with a message, a failed write
 // shows why and leaves the old file whole.
-void SaveReportAsText(QWidget* parent, const QTextEdit* pane, const Gbk& proposed_name);
+void SaveReportAsText(QWidget* parent, const QTextEdit* pane, const Gbk& proposed_name,
+                      const ReportDialogs& dialogs = {});
 
 // The file type of saved reports: GBK, or UTF-8 for editors that read only
 // that. The save dialog offers both, the session's type first; the type the
@@ -41,23 +55,13 @@ QString WriteFileAtomically(const QString& target, const std::string& bytes);
 
 // Prints the pane at once on the default printer (A4, margins 12.7 mm, header and
 // footer 6.35 mm). A printing error is shown in the error box.
-void PrintReport(QWidget* parent, const QTextEdit* pane);
+void PrintReport(QWidget* parent, const QTextEdit* pane, const ReportDialogs& dialogs = {});
 
 // The page setup of the printout, from which the user can also preview and print.
 void ReportPageSetup(QWidget* parent, const QTextEdit* pane);
 
 // Puts the lines, joined with line breaks, on the clipboard as text.
 void CopyLinesToClipboard(const QStringList& lines);
-
-// Tests replace the save dialog: it gets the title, the proposed file name and
-// the filter of the session's file type, and answers the chosen name or nothing
-// (cancelled); the file is written in the session's type.
-using SaveDialogHook = std::function<std::optional<QString>(QWidget*, const QString& title, const QString& file_name,
-                                                            const QString& filter)>;
-void SetSaveDialogHook(SaveDialogHook hook);
-// Tests replace the printer: the hook gets the pane's document ready to print.
-using PrintHook = std::function<void(const QTextEdit*)>;
-void SetPrintHook(PrintHook hook);
 
 // A4 with the report margins, for printing and previews.
 void SetupReportPrinter(QPrinter& printer);

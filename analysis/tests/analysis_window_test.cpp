@@ -13,6 +13,7 @@
 #include "data/core/refdb.h"
 #include "tests/support/qt_messages.h"
 #include "tests/support/qt_typing.h"
+#include "tests/support/report_dialogs.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
@@ -46,6 +47,14 @@ std::string ReadBytes(const std::filesystem::path& file) {
   return s.str();
 }
 
+// The window's clock is fixed: the age is counted from 2010-06-01.
+AnalysisWindowSeams FixedClock() {
+  AnalysisWindowSeams seams;
+  seams.today = [] { return CivilDate{2010, 6, 1}; };
+  seams.dialogs = testing::TestDialogs();
+  return seams;
+}
+
 // Runs `inspect` on the analysis window once it is shown modally, then closes it.
 void WhenOpen(const std::function<void(TFrmmain&)>& inspect) {
   QTimer::singleShot(0, [inspect] {
@@ -63,16 +72,15 @@ class AnalysisWindowTest : public QObject {
  private slots:
   void init() {
     mirevo::testing::RecordMessages();
-    SetSaveDialogHook(nullptr);
-    SetPrintHook(nullptr);
-    TFrmmain::SetClockHook([] { return CivilDate{2010, 6, 1}; });
+    testing::AnswerSaveWith(nullptr);
+    testing::PrintInto(nullptr);
     tmp_ = std::make_unique<testing::TempFolder>();
     testing::WriteAnalysisDatabases(tmp_->path());
     SetDataFolder(tmp_->path());
   }
 
   void everyControlWithItsDefault() {
-    TFrmmain w;
+    TFrmmain w(nullptr, FixedClock());
     QCOMPARE(w.windowTitle(), QStringLiteral("姓名分析"));
     QCOMPARE(w.size(), QSize(675, 502));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -108,7 +116,7 @@ class AnalysisWindowTest : public QObject {
   }
 
   void typedDateTextsStayAsTyped() {
-    TFrmmain w;
+    TFrmmain w(nullptr, FixedClock());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const struct {
@@ -119,12 +127,12 @@ class AnalysisWindowTest : public QObject {
   }
 
   void keysRunSaveAndPrint() {
-    TFrmmain w;
+    TFrmmain w(nullptr, FixedClock());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     int printed = 0, saved = 0;
-    SetPrintHook([&](const QTextEdit*) { ++printed; });
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) {
+    testing::PrintInto([&](const QTextEdit*) { ++printed; });
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) {
       ++saved;
       return std::optional<QString>();
     });
@@ -162,7 +170,7 @@ class AnalysisWindowTest : public QObject {
       QCOMPARE(w.SMonth->currentText(), QStringLiteral("02"));
       QCOMPARE(w.focusWidget(), w.NameA);
     });
-    OpenNameAnalysis(nullptr, HandOver(QStringLiteral("家乐")));
+    OpenNameAnalysis(nullptr, HandOver(QStringLiteral("家乐")), FixedClock());
     QVERIFY(seen);
     QVERIFY(g_messages.isEmpty());
   }
@@ -178,13 +186,13 @@ class AnalysisWindowTest : public QObject {
     });
     AnalysisHandOver h = HandOver(QString());
     h.calendar_index = 1;
-    OpenNameAnalysis(nullptr, h);
+    OpenNameAnalysis(nullptr, h, FixedClock());
     QVERIFY(seen);
     QVERIFY(g_messages.isEmpty());
   }
 
   void aRejectedInputLeavesThePaneAsItWas() {
-    TFrmmain w;
+    TFrmmain w(nullptr, FixedClock());
     w.SetInputs(HandOver(QStringLiteral("家乐")));
     w.RzButton1->click();
     const QString before = w.RzMemo1->toPlainText();
@@ -231,7 +239,7 @@ class AnalysisWindowTest : public QObject {
   // The hour box takes the list's item, the same without the blank or the hour
   // alone (full-width digits too); a branch that is not the hour's is refused.
   void typedHoursAreReadAsTyped() {
-    TFrmmain w;
+    TFrmmain w(nullptr, FixedClock());
     const struct {
       const char* typed;
       const char* shown;  // in the header, or the message when refused
@@ -262,7 +270,7 @@ class AnalysisWindowTest : public QObject {
   }
 
   void aLunarBirthDateIsShownAsGregorian() {
-    TFrmmain w;
+    TFrmmain w(nullptr, FixedClock());
     w.SetInputs(HandOver(QStringLiteral("家乐")));
     w.ComDate->setCurrentIndex(1);
     w.SYear->setEditText(QStringLiteral("1980"));
@@ -274,7 +282,7 @@ class AnalysisWindowTest : public QObject {
   }
 
   void aMissingReadingTableIsSaidAndNoReportShown() {
-    TFrmmain w;
+    TFrmmain w(nullptr, FixedClock());
     w.SetInputs(HandOver(QStringLiteral("家乐")));
     w.RzButton1->click();
     const QStringList before = PaneText(w);
@@ -289,11 +297,11 @@ class AnalysisWindowTest : public QObject {
   }
 
   void saveProposesTheNameAndAppendsTxtWhenMissing() {
-    TFrmmain w;
+    TFrmmain w(nullptr, FixedClock());
     w.SetInputs(HandOver(QStringLiteral("三")));
     w.NameA->setText(QStringLiteral(" 张 "));
     int asked = 0;
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
       ++asked;
       return QString();  // cancelled
     });
@@ -303,7 +311,7 @@ class AnalysisWindowTest : public QObject {
     w.RzButton1->click();
     QString proposed, title;
     std::optional<QString> answer;
-    SetSaveDialogHook([&](QWidget*, const QString& t, const QString& name, const QString&) {
+    testing::AnswerSaveWith([&](QWidget*, const QString& t, const QString& name, const QString&) {
       title = t;
       proposed = name;
       return answer;
@@ -340,11 +348,11 @@ class AnalysisWindowTest : public QObject {
     // before it is analysed; the rule for such names is a test of the core.)
     const struct { QString given, proposed; } cases[] = {{QStringLiteral("瑋東"), QStringLiteral("李瑋東")}};
     for (const auto& c : cases) {
-      TFrmmain w;
+      TFrmmain w(nullptr, FixedClock());
       w.SetInputs(HandOver(c.given));
       w.RzButton1->click();
       QString proposed;
-      SetSaveDialogHook([&](QWidget*, const QString&, const QString& name, const QString&) {
+      testing::AnswerSaveWith([&](QWidget*, const QString&, const QString& name, const QString&) {
         proposed = name;
         return std::optional<QString>();
       });
@@ -354,9 +362,9 @@ class AnalysisWindowTest : public QObject {
   }
 
   void printPrintsThePane() {
-    TFrmmain w;
+    TFrmmain w(nullptr, FixedClock());
     int printed = 0;
-    SetPrintHook([&](const QTextEdit* pane) {
+    testing::PrintInto([&](const QTextEdit* pane) {
       ++printed;
       QCOMPARE(pane, w.RzMemo1);
     });

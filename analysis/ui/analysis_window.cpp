@@ -21,16 +21,6 @@
 namespace mirevo {
 namespace {
 
-TFrmmain::ShortlistHook& Shortlist() {
-  static TFrmmain::ShortlistHook hook;
-  return hook;
-}
-
-std::function<CivilDate()>& Clock() {
-  static std::function<CivilDate()> clock = [] { return Today(); };
-  return clock;
-}
-
 QStringList Numbers(int from, int to, int width = 1) {
   QStringList out;
   for (int i = from; i <= to; ++i) out << QString::number(i).rightJustified(width, QLatin1Char('0'));
@@ -103,13 +93,7 @@ std::optional<AnalysisRequest> ReadRequest(TFrmmain* w) {
 
 }  // namespace
 
-void TFrmmain::SetShortlistHook(ShortlistHook hook) { Shortlist() = std::move(hook); }
-
-void TFrmmain::SetClockHook(std::function<CivilDate()> today) {
-  Clock() = today ? std::move(today) : [] { return Today(); };
-}
-
-TFrmmain::TFrmmain(QWidget* parent) : QDialog(parent) {
+TFrmmain::TFrmmain(QWidget* parent, AnalysisWindowSeams seams) : QDialog(parent), seams_(std::move(seams)) {
   setObjectName(QStringLiteral("TFrmmain"));
   setWindowTitle(QStringLiteral("姓名分析"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -155,7 +139,7 @@ void TFrmmain::BuildControls() {
   RzBitBtn4 = AddButton(this, "RzBitBtn4", QStringLiteral("退出"), 588, row);
   BitBtnShortlist = AddButton(this, "BitBtnShortlist", QStringLiteral("加入候选"), 266, row);
   BitBtnShortlist->setToolTip(QStringLiteral("把分析过的名字加入候选名单"));
-  BitBtnShortlist->setVisible(static_cast<bool>(Shortlist()));
+  BitBtnShortlist->setVisible(static_cast<bool>(seams_.shortlist));
 
   RzMemo1 = new QTextEdit(this);
   RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
@@ -209,7 +193,7 @@ void TFrmmain::RzButton1Click() {
   if (!request) return;
   AnalysisOutcome outcome;
   try {
-    outcome = AnalyseName(*request, Clock()());
+    outcome = AnalyseName(*request, seams_.today ? seams_.today() : Today());
   } catch (const DataFileError& e) {
     // No score without the data: the message, and the pane stays as it was.
     ShowInformation(this, ToQString(std::string(e.what())));
@@ -226,29 +210,29 @@ void TFrmmain::RzButton1Click() {
   if (!outcome.error.empty()) ShowErrorBox(this, ToQString(outcome.error));
 }
 
-void TFrmmain::dxBarButton2Click() { SaveReportAsText(this, RzMemo1, surname_ + given_); }
+void TFrmmain::dxBarButton2Click() { SaveReportAsText(this, RzMemo1, surname_ + given_, seams_.dialogs); }
 
 void TFrmmain::RzBitBtnprintClick() {
   // Nothing to print before the first analysis: no blank page.
   if (IsBlankReport(PaneLines(RzMemo1))) return;
-  PrintReport(this, RzMemo1);
+  PrintReport(this, RzMemo1, seams_.dialogs);
 }
 
 void TFrmmain::dxBarButton5Click() { close(); }
 
 void TFrmmain::BitBtnShortlistClick() {
-  if (!Shortlist()) return;
+  if (!seams_.shortlist) return;
   if (surname_.empty() || given_.empty()) {
     ShowInformation(this, GBK("请先点姓名分析，再加入候选!"));
     return;
   }
   const Gbk name = surname_ + given_;
-  ShowInformation(this, Shortlist()(surname_, given_) ? GBK("已把") + name + GBK("加入候选名单。")
-                                                      : GBK("候选名单里已经有") + name + GBK("。"));
+  ShowInformation(this, seams_.shortlist(surname_, given_) ? GBK("已把") + name + GBK("加入候选名单。")
+                                                           : GBK("候选名单里已经有") + name + GBK("。"));
 }
 
-void OpenNameAnalysis(QWidget* parent, const AnalysisHandOver& inputs) {
-  TFrmmain window(parent);
+void OpenNameAnalysis(QWidget* parent, const AnalysisHandOver& inputs, const AnalysisWindowSeams& seams) {
+  TFrmmain window(parent, seams);
   window.SetInputs(inputs);
   window.exec();
 }

@@ -8,6 +8,7 @@
 
 #include "base/datetime.h"
 #include "base/gbk.h"
+#include "widgets/report_output.h"
 #include "widgets/workbench_texts.h"
 
 class QComboBox;
@@ -20,23 +21,26 @@ namespace mirevo {
 
 class ByteLimitedEdit;
 
+// Where 加入候选 puts the analysed name; it answers whether the name was new.
+using ShortlistAdder = std::function<bool(const Gbk& surname, const Gbk& given)>;
+
+// What the window is handed besides its inputs.
+struct AnalysisWindowSeams {
+  std::function<CivilDate()> today;  // the day the age is counted from (empty: today)
+  ShortlistAdder shortlist;          // without one the 加入候选 button is hidden
+  ReportDialogs dialogs;             // the save dialog and the printer (empty members: the real ones)
+};
+
 // Opens the analysis window modally with these inputs; returns when it closes.
-void OpenNameAnalysis(QWidget* parent, const AnalysisHandOver& inputs);
+void OpenNameAnalysis(QWidget* parent, const AnalysisHandOver& inputs, const AnalysisWindowSeams& seams = {});
 
 class TFrmmain : public QDialog {
   Q_OBJECT
  public:
-  explicit TFrmmain(QWidget* parent = nullptr);
+  explicit TFrmmain(QWidget* parent = nullptr, AnalysisWindowSeams seams = {});
 
   // Fills the inputs from the workbench's hand-over.
   void SetInputs(const AnalysisHandOver& inputs);
-
-  // Tests fix the clock that the age is counted from.
-  static void SetClockHook(std::function<CivilDate()> today);
-  // Where 加入候选 puts the analysed name; it answers whether the name was new.
-  // Without a hook the button is hidden.
-  using ShortlistHook = std::function<bool(const Gbk& surname, const Gbk& given)>;
-  static void SetShortlistHook(ShortlistHook hook);
 
   ByteLimitedEdit* NameA = nullptr;  // surname, at most 4 bytes
   ByteLimitedEdit* NameB = nullptr;  // given name, at most 4 bytes
@@ -67,6 +71,7 @@ class TFrmmain : public QDialog {
   void BuildControls();
   void FormShow();
 
+  AnalysisWindowSeams seams_;
   bool shown_ = false;
   // The names of the last analysis, which the save proposes as the file name.
   Gbk surname_;

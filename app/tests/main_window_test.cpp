@@ -33,6 +33,12 @@ using namespace mirevo;
 namespace {
 using mirevo::testing::g_messages;
 int g_exits = 0;
+// A main window whose close-down counts instead of ending the process.
+ProgramSeams CountingExits() {
+  ProgramSeams seams;
+  seams.exit = [] { ++g_exits; };
+  return seams;
+}
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -41,14 +47,13 @@ class MainWindowTest : public QObject {
   void init() {
     mirevo::testing::RecordMessages();
     g_exits = 0;
-    TFrmZiveda::SetExitHook([] { ++g_exits; });
     tmp_ = std::make_unique<testing::TempFolder>();
     testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::DictionaryFixtureSql());
     SetDataFolder(tmp_->path());
   }
 
   void showsEveryInputWithItsStartValue() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     QCOMPARE(w.windowTitle(), QStringLiteral("Mirevo"));
     QCOMPARE(w.size(), QSize(1000, 682));
@@ -115,7 +120,7 @@ class MainWindowTest : public QObject {
   }
 
   void typedDateTextsStayAsTyped() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     WorkbenchControls& c = w.controls();
@@ -127,7 +132,7 @@ class MainWindowTest : public QObject {
   }
 
   void thePlanListShowsTenRows() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     w.show();
     QComboBox* plans = w.controls().CBCode;
     for (int i = 0; i < 40; ++i) plans->addItem(QStringLiteral("%1|8-9(90分)").arg(i));
@@ -143,7 +148,7 @@ class MainWindowTest : public QObject {
   void theAllNamesPaneFormsColumns() {
     // Names padded to 16 bytes, 100-point and two-digit ones: in the pane's font
     // each byte is half a Chinese character wide, so every name takes 8.
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     const QFontMetricsF names(w.controls().MemoSuccess->font());
     const qreal hanzi = names.horizontalAdvance(QStringLiteral("伟"));
     for (const char* padded : {"司马伟(100分)   ", "司马伟明(95分)  ", "张伟明(95分)    ", "张伟(100分)     "})
@@ -161,7 +166,7 @@ class MainWindowTest : public QObject {
                            "CREATE TABLE Noter (Cid TEXT, Tite TEXT, content TEXT);"
                            "INSERT INTO Noter VALUES ('XM016','指南','一');"
                            "INSERT INTO Noter VALUES ('XM017','知识','二');");
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     w.show();
     QTest::mouseClick(w.picture("Image8"), Qt::LeftButton);
     QPointer<TFrmNote> first = LatestNoteWindow();
@@ -185,14 +190,14 @@ class MainWindowTest : public QObject {
   }
 
   void opensTheNamingConnection() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     QVERIFY(w.naming_db().connection.ok());
     QCOMPARE(StrokeCount(w.naming_db().plan_query, Gbk::FromUtf8("张")), 11);
   }
 
   void aMissingDatabaseIsReportedAndTheWindowStillOpens() {
     std::filesystem::remove(*tmp_ / "Dazezed.dll");
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     QCOMPARE(g_messages.size(), 1);
     QVERIFY(g_messages[0].startsWith(QStringLiteral("error:")));
     QVERIFY(g_messages[0].contains(QStringLiteral("Dazezed.dll")));
@@ -204,7 +209,7 @@ class MainWindowTest : public QObject {
     for (const char* way : {"Button2", "Image16", "Image5", "close"}) {
       testing::WriteFile(*tmp_ / "Dazezed.ldb", "lock");
       g_exits = 0;
-      TFrmZiveda w;
+      TFrmZiveda w(nullptr, CountingExits());
       w.show();
       if (std::string(way) == "Button2")
         w.controls().Button2->click();
@@ -234,7 +239,7 @@ class MainWindowTest : public QObject {
   }
 
   void theGbkByteLimitHoldsOneCharacter() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     w.controls().Gudingzi->setText(QStringLiteral("明亮"));
     QCOMPARE(w.controls().Gudingzi->text(), QStringLiteral("明"));
     w.controls().Gudingzi->setText(QStringLiteral("ab明"));
@@ -242,7 +247,7 @@ class MainWindowTest : public QObject {
   }
 
   void aPastedSurnameKeepsItsFirstTwoCharacters() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     QLineEdit* xing = w.controls().Xing;
     xing->insert(QString(2000, QChar(0x5F20)));  // 2,000 times 张, as if pasted
     QCOMPARE(xing->text(), QStringLiteral("张张"));
@@ -260,7 +265,9 @@ int CloseDownChild(const char* folder) {
   SetDataFolder(folder);
   SetMessageSink(&mirevo::testing::RecordMessage);
   testing::WriteFile(std::filesystem::path(folder) / "Dazezed.ldb", "lock");
-  TFrmZiveda w;
+  ProgramSeams seams;
+  seams.exit = &EndProcessNow;  // as main() hands it
+  TFrmZiveda w(nullptr, std::move(seams));
   w.show();
   WorkbenchControls& c = w.controls();
   QStringList rows;

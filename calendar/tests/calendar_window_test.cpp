@@ -36,14 +36,10 @@ class CalendarWindowTest : public QObject {
   static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
  private slots:
-  void init() {
-    g_today = {2024, 2, 10};
-    TFRM_Date::SetTodayHook(&FixedToday);
-  }
-  void cleanup() { TFRM_Date::SetTodayHook(nullptr); }
+  void init() { g_today = {2024, 2, 10}; }
 
   void hasEveryControlAtItsPlace() {
-    TFRM_Date w;
+    TFRM_Date w(nullptr, &FixedToday);
     const CalendarControls& c = w.controls();
     QCOMPARE(w.windowTitle(), QStringLiteral("Tovan日历"));
     QCOMPARE(w.size(), QSize(339, 319));
@@ -93,7 +89,7 @@ class CalendarWindowTest : public QObject {
   }
 
   void showsTodayWithItsLunarLines() {
-    TFRM_Date w;
+    TFRM_Date w(nullptr, &FixedToday);
     w.show();
     const CalendarControls& c = w.controls();
     QCOMPARE(w.shownYear(), 2024);
@@ -135,7 +131,7 @@ class CalendarWindowTest : public QObject {
   }
 
   void stepsMonthsAndYearsWithTheSpinButtons() {
-    TFRM_Date w;
+    TFRM_Date w(nullptr, &FixedToday);
     w.show();
     const CalendarControls& c = w.controls();
     Click(c.UpDown2->upButton());
@@ -177,7 +173,7 @@ class CalendarWindowTest : public QObject {
 
   void clickingADayMovesTheMarkerAndSelectsIt() {
     g_today = {2024, 3, 5};
-    TFRM_Date w;
+    TFRM_Date w(nullptr, &FixedToday);
     w.show();
     const CalendarControls& c = w.controls();
     QCOMPARE(c.Label22->text(), QStringLiteral("双鱼座"));
@@ -207,7 +203,7 @@ class CalendarWindowTest : public QObject {
   }
 
   void todayReturnsToTheCurrentDate() {
-    TFRM_Date w;
+    TFRM_Date w(nullptr, &FixedToday);
     w.show();
     const CalendarControls& c = w.controls();
     Click(c.UpDown1->upButton());
@@ -226,7 +222,7 @@ class CalendarWindowTest : public QObject {
 
   void aMonthOfThirtyOneDaysFromSaturdayFillsCell37() {
     g_today = {2020, 8, 15};
-    TFRM_Date w;
+    TFRM_Date w(nullptr, &FixedToday);
     w.show();
     const CalendarControls& c = w.controls();
     QVERIFY(c.cells[36].day->isVisible());
@@ -240,7 +236,7 @@ class CalendarWindowTest : public QObject {
   }
 
   void theCaptionsChooseTheSpinButton() {
-    TFRM_Date w;
+    TFRM_Date w(nullptr, &FixedToday);
     w.show();
     const CalendarControls& c = w.controls();
     Click(c.Label1);
@@ -261,7 +257,7 @@ class CalendarWindowTest : public QObject {
     for (const Case& k :
          {Case{{2060, 2, 29}, {2050, 2, 28}}, Case{{1899, 5, 5}, {1901, 5, 5}}, Case{{2050, 12, 31}, {2050, 12, 31}}}) {
       g_today = k.today;
-      TFRM_Date w;
+      TFRM_Date w(nullptr, &FixedToday);
       w.show();
       QCOMPARE(w.currentDate(), k.shown);
       QCOMPARE(w.shownYear(), k.shown.year);

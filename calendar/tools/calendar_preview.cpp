@@ -1,6 +1,7 @@
 // Shows the calendar window alone: calendar_preview [YYYY-MM-DD]
 // (the date stands in for today).
 #include <QApplication>
+#include <functional>
 
 #include "calendar/ui/calendar_form.h"
 
@@ -11,13 +12,14 @@ mirevo::CivilDate FixedToday() { return g_today; }
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  std::function<mirevo::CivilDate()> today;
   if (argc > 1) {
     if (auto date = mirevo::ParseShortDate(argv[1])) {
       g_today = mirevo::DecodeDate(*date);
-      mirevo::TFRM_Date::SetTodayHook(&FixedToday);
+      today = &FixedToday;
     }
   }
-  mirevo::TFRM_Date window;
+  mirevo::TFRM_Date window(nullptr, today);
   window.exec();
   return 0;
 }

@@ -13,8 +13,6 @@
 namespace mirevo {
 namespace {
 
-TFRM_Date::TodayFn g_today = nullptr;
-
 constexpr int kFirstYear = 1901;
 constexpr int kLastYear = 2050;
 
@@ -60,8 +58,7 @@ void SetColour(QWidget* w, const QColor& colour) {
   w->setPalette(p);
 }
 
-CivilDate TodayInRange() {
-  CivilDate today = g_today ? g_today() : Today();
+CivilDate InRange(CivilDate today) {
   // The calendar reaches 1901–2050 only; another year shows the nearest of them.
   today.year = std::clamp(today.year, kFirstYear, kLastYear);
   today.day = std::min(today.day, DaysInMonth(today.year, today.month));
@@ -75,8 +72,6 @@ QRect CellRect(const QRect& first, int cell) {
 
 }  // namespace
 
-void TFRM_Date::SetTodayHook(TodayFn today) { g_today = today; }
-
 QColor TFRM_Date::ColourOf(CellKind kind) {
   switch (kind) {
     case CellKind::kMonth: return QColor(0xFF, 0x00, 0x00);
@@ -87,9 +82,10 @@ QColor TFRM_Date::ColourOf(CellKind kind) {
   return QColor(0x00, 0x40, 0x00);
 }
 
-TFRM_Date::TFRM_Date(QWidget* parent)
+TFRM_Date::TFRM_Date(QWidget* parent, std::function<CivilDate()> today)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      today_(std::move(today)) {
   FormCreate();
 }
 
@@ -128,7 +124,7 @@ void TFRM_Date::FormCreate() {
   BuildCaptions();
   BuildHeadings();
   BuildCells();
-  current_ = TodayInRange();
+  current_ = InRange(today_ ? today_() : Today());
 }
 
 void TFRM_Date::BuildCaptions() {
@@ -294,7 +290,7 @@ void TFRM_Date::CnDayMouseDown(int cell) {
 }
 
 void TFRM_Date::StaticText1Click() {
-  current_ = TodayInRange();
+  current_ = InRange(today_ ? today_() : Today());
   FormShow();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "base/datetime.h"
 #include "calendar/core/calendar_month.h"
@@ -45,17 +46,14 @@ struct CalendarControls {
 class TFRM_Date : public QDialog {
   Q_OBJECT
  public:
-  explicit TFRM_Date(QWidget* parent = nullptr);
+  // `today` is the clock the window reads for today (empty: the system clock).
+  explicit TFRM_Date(QWidget* parent = nullptr, std::function<CivilDate()> today = {});
 
   const CalendarControls& controls() const { return c_; }
   CivilDate currentDate() const { return current_; }
   int shownYear() const { return shown_year_; }
   int shownMonth() const { return shown_month_; }
   int selectedDay() const { return selected_day_; }
-
-  // Tests set the clock the window reads for today; nullptr restores the system clock.
-  using TodayFn = CivilDate (*)();
-  static void SetTodayHook(TodayFn today);
 
   // The colours of the lunar lines.
   static QColor ColourOf(CellKind kind);
@@ -82,6 +80,7 @@ class TFRM_Date : public QDialog {
   void Render(int year, int month, int day);
   void MoveMarkerTo(int cell);
 
+  std::function<CivilDate()> today_;
   CalendarControls c_;
   CivilDate current_;
   int shown_year_ = 0;

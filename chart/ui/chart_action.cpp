@@ -50,7 +50,8 @@ void PrintChart(QWidget* window, const WorkbenchTexts& inputs, QTextEdit* REbazi
       ShowInformation(window, report.message);
       if (report.focus_surname && focus_surname) focus_surname();
       return;
-    case ChartReport::kConversionError: ShowErrorBox(window, ToQString(report.message)); return;
+    // A date or number that is none is an input mistake like the checks before it.
+    case ChartReport::kConversionError: ShowInformation(window, report.message); return;
     case ChartReport::kCutShort:
     case ChartReport::kComplete: break;
   }

@@ -268,7 +268,6 @@ int main(int argc, char** argv) {
   int rest_count = static_cast<int>(rest.size());
   QApplication app(rest_count, rest.data());
   StartUp(app);
-  TFrmZiveda::SetExitHook([] {});
   testing::TempFolder synthetic;
   ChooseData(data, synthetic);
   std::printf("data: %s\n", g_data_note.c_str());

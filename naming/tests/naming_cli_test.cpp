@@ -132,7 +132,8 @@ TEST(NamingCliRealData, CommonSurnamesHavePlans) {
   const auto lines = r.lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "电脑全自动");
-  if (lines.size() == 1) GTEST_SKIP() << "table zh has no plans for 张 yet";
+  // zh is always built, so 张 has plans of its own after 电脑全自动.
+  ASSERT_GT(lines.size(), 1u);
   EXPECT_LE(lines.size(), 21u);
   for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_TRUE(lines[i].starts_with("11|")) << lines[i];
 

@@ -9,6 +9,7 @@
 #include "readings/ui/note_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "tests/support/report_dialogs.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 #include "widgets/report_output.h"
@@ -45,7 +46,7 @@ class ReadingsWindowTest : public QObject {
   }
   void cleanup() {
     CloseAllNotes();
-    SetPrintHook(nullptr);
+    testing::PrintInto(nullptr);
   }
 
   void aNoteShowsItsTrimmedTextUnderItsTitle() {
@@ -113,8 +114,9 @@ class ReadingsWindowTest : public QObject {
 
   void keysPrintAndClose() {
     const QTextEdit* printed = nullptr;
-    SetPrintHook([&](const QTextEdit* pane) { printed = pane; });
+    testing::PrintInto([&](const QTextEdit* pane) { printed = pane; });
     QPointer<TFrmNote> w = ShowNote(Gbk::Ascii("XM016"));
+    w->SetReportDialogs(testing::TestDialogs());
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(printed, w->pane());
@@ -125,8 +127,9 @@ class ReadingsWindowTest : public QObject {
 
   void printingHandsThePaneToThePrinter() {
     const QTextEdit* printed = nullptr;
-    SetPrintHook([&](const QTextEdit* pane) { printed = pane; });
+    testing::PrintInto([&](const QTextEdit* pane) { printed = pane; });
     TFrmNote* w = ShowNote(Gbk::Ascii("XM016"));
+    w->SetReportDialogs(testing::TestDialogs());
     QTest::mouseClick(w->RzBitBtn1, Qt::LeftButton);
     QCOMPARE(printed, w->pane());
     QVERIFY(printed->toPlainText().startsWith(QStringLiteral("第一段")));

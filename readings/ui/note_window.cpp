@@ -95,7 +95,7 @@ void TFrmNote::AddText(const QString& text) {
   }
 }
 
-void TFrmNote::RzBitBtn1Click() { PrintReport(this, RzMemo1); }
+void TFrmNote::RzBitBtn1Click() { PrintReport(this, RzMemo1, dialogs_); }
 
 void TFrmNote::RzBitBtn2Click() {
   try {

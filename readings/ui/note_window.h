@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "base/gbk.h"
+#include "widgets/report_output.h"
 
 class QPushButton;
 class QTextEdit;
@@ -21,6 +22,8 @@ class TFrmNote : public QWidget {
   ~TFrmNote() override;
 
   QTextEdit* pane() const { return RzMemo1; }
+  // The printer of 打印 (empty: the real one).
+  void SetReportDialogs(ReportDialogs dialogs) { dialogs_ = std::move(dialogs); }
   // Puts `text` into the pane as one added line.
   void AddText(const QString& text);
 
@@ -31,6 +34,7 @@ class TFrmNote : public QWidget {
   QTextEdit* RzMemo1 = nullptr;
 
  private:
+  ReportDialogs dialogs_;
   void RzBitBtn1Click();
   void RzBitBtn2Click();
 };

@@ -101,6 +101,13 @@ Gbk FullNameCharactersMessage(const Gbk& typed) {
   return NameCharactersMessage(text);
 }
 
+Expected<Candidate> TypedFullName(const Gbk& typed, const Gbk& surname_hint) {
+  // A character without a stroke count is named, whether the name splits or not.
+  if (Gbk refused = FullNameCharactersMessage(typed); !refused.empty()) return Mistake{std::move(refused)};
+  if (std::optional<Candidate> name = SplitFullName(typed, surname_hint)) return *std::move(name);
+  return Mistake{GBK("请输入二到四个汉字的全名（姓和名之间可空一格）!")};
+}
+
 ChartFit ChartFitOf(const BirthMoment& birth, const ChartOptions& options) {
   ChartFit fit;
   fit.birth = BirthText(birth);

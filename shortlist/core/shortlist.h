@@ -11,6 +11,7 @@
 
 #include "analysis/core/name_values.h"
 #include "base/birth_moment.h"
+#include "base/expected.h"
 #include "base/gbk.h"
 #include "base/report_file.h"
 #include "chart/core/chart_data.h"
@@ -41,6 +42,12 @@ std::optional<Candidate> SplitFullName(const Gbk& typed, const Gbk& surname_hint
 // and given name and a listed name's "(95分)" are no part of the name.
 // DataFileError when Dazezed.dll cannot serve.
 Gbk FullNameCharactersMessage(const Gbk& typed);
+
+// A full name typed into the shortlist as a candidate, or the message that
+// refuses it: the first character without a stroke count, else a text that is
+// no two to four Chinese characters (SplitFullName with `surname_hint`).
+// DataFileError when Dazezed.dll cannot serve.
+Expected<Candidate> TypedFullName(const Gbk& typed, const Gbk& surname_hint);
 
 // What the shortlist knows of the birth chart of the workbench's birth data.
 struct ChartFit {

@@ -1,21 +1,16 @@
-// The values behind the reports as JSON, for scripts: a name's analysis, a birth
-// chart and a shortlist.
+// The shortlist as JSON, for scripts: each name's analysis (analysis/core/name_json.h)
+// with its readings and columns, and the chart weighed against (chart/core/chart_json.h).
 #pragma once
 
 #include <vector>
 
-#include "analysis/core/name_values.h"
-#include "chart/core/chart_report.h"
-#include "shortlist/core/json.h"
+#include "analysis/core/name_json.h"
+#include "base/json.h"
+#include "chart/core/chart_json.h"
 #include "shortlist/core/shortlist.h"
 
 namespace mirevo {
 
-// strokes, grids (number and element of 天格 人格 地格 总格 外格), talents, score, verdict.
-Json NameValuesJson(const NameValues& values);
-// pillars, ten gods, hidden stems, sound elements, element tally, recommended
-// elements, luck pillars.
-Json ChartValuesJson(const ChartValues& chart);
 // One object per row with the columns' values, and the chart weighed against.
 Json ShortlistJson(const std::vector<ShortlistRow>& rows, const ChartFit& chart);
 

@@ -53,6 +53,33 @@ TEST(SplitFullName, WhereTheSurnameEnds) {
   }
 }
 
+// A typed name is a candidate or the one message that refuses it; a character
+// without a stroke count is named before the shape of the name is looked at.
+TEST(TypedFullName, ACandidateOrTheMessage) {
+  SetDataFolder(testing::BinFolder());
+  struct Case {
+    const char* typed;
+    const char* hint;
+    std::optional<Candidate> expected;
+    const char* message;
+  } cases[] = {
+      {"欧阳 明", "", Name("欧阳", "明"), ""},
+      {"张王明", "张王", Name("张王", "明"), ""},
+      {"王abc", "", std::nullopt, "“a”不是汉字，请输入汉字!"},
+      {"a", "", std::nullopt, "“a”不是汉字，请输入汉字!"},  // named although it is no name at all
+      {"张", "", std::nullopt, "请输入二到四个汉字的全名（姓和名之间可空一格）!"},
+      {"张伟明明明", "", std::nullopt, "请输入二到四个汉字的全名（姓和名之间可空一格）!"},
+  };
+  for (const Case& c : cases) {
+    const Expected<Candidate> read = TypedFullName(Gbk::FromUtf8(c.typed), Gbk::FromUtf8(c.hint));
+    ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.typed;
+    if (read)
+      EXPECT_EQ(*read, *c.expected) << c.typed;
+    else
+      EXPECT_EQ(read.message().ToUtf8(), c.message) << c.typed;
+  }
+}
+
 TEST(ElementMatch, MarksEachGivenElement) {
   int matches = -1;
   EXPECT_EQ(ElementMatchText({GBK("木"), GBK("火")}, GBK("火土"), matches), GBK("木×火√"));

@@ -259,23 +259,19 @@ void ShortlistWindow::AddTyped() {
     hint = ToGbk(workbench_.surname());
   } catch (const GbkError&) {
   }
-  // A character without a stroke count is named, whether the name splits or not.
+  std::optional<Expected<Candidate>> read;
   try {
-    if (const Gbk refused = FullNameCharactersMessage(*typed); !refused.empty()) {
-      ShowInformation(this, refused);
-      NameInput->setFocus();
-      return;
-    }
+    read = TypedFullName(*typed, hint.value_or(Gbk()));
   } catch (const DataFileError& e) {
     ShowInformation(this, ToQString(std::string(e.what())));
     return;
   }
-  const std::optional<Candidate> name = SplitFullName(*typed, hint.value_or(Gbk()));
-  if (!name) {
-    ShowInformation(this, GBK("请输入二到四个汉字的全名（姓和名之间可空一格）!"));
+  if (!*read) {
+    ShowInformation(this, read->message());
     NameInput->setFocus();
     return;
   }
+  const Candidate* name = &**read;
   if (Contains(*name)) {
     ShowInformation(this, GBK("候选名单里已经有") + name->FullName() + GBK("。"));
     return;
@@ -536,7 +532,7 @@ void ShortlistWindow::SaveTable() {
     return;
   }
   FillReportPane();
-  SaveReportAsText(this, report_pane_, GBK("候选名单"));
+  SaveReportAsText(this, report_pane_, GBK("候选名单"), dialogs_);
 }
 
 void ShortlistWindow::PrintTable() {
@@ -545,7 +541,7 @@ void ShortlistWindow::PrintTable() {
     return;
   }
   FillReportPane();
-  PrintReport(this, report_pane_);
+  PrintReport(this, report_pane_, dialogs_);
 }
 
 void ShortlistWindow::PageSetup() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shortlist/core/shortlist.h"
+#include "widgets/report_output.h"
 #include "widgets/window_openers.h"
 #include "widgets/workbench_texts.h"
 
@@ -59,6 +60,8 @@ class ShortlistWindow : public QWidget {
   // How 分析 opens the analysis window; the program sets it, tests replace it.
   // Without one, 分析 opens nothing.
   void SetAnalysisOpener(AnalysisOpener opener) { open_analysis_ = std::move(opener); }
+  // The save dialog and the printer of 保存 and 打印 (empty members: the real ones).
+  void SetReportDialogs(ReportDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
   QLineEdit* NameInput = nullptr;
   QLabel* BirthLabel = nullptr;  // the birth moment the chart's columns use
@@ -100,6 +103,7 @@ class ShortlistWindow : public QWidget {
 
   const Workbench workbench_;
   AnalysisOpener open_analysis_;
+  ReportDialogs dialogs_;
   ShortlistMaker maker_;
   ChartFit chart_;
   std::vector<ShortlistRow> rows_;    // in the order they came

@@ -17,6 +17,7 @@
 
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "tests/support/report_dialogs.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
 #include "widgets/report_output.h"
@@ -69,7 +70,7 @@ class ReportOutputTest : public QObject {
   void init() {
     g_messages.clear();
     SetMessageSink(&testing::RecordMessage);
-    SetSaveDialogHook(nullptr);
+    testing::AnswerSaveWith(nullptr);
     SetSessionFileType(SavedFileType::kGbk);
     tmp_ = std::make_unique<testing::TempFolder>();
     pane_.setPlainText(QStringLiteral("张三,您今年:30岁\n综合评分: 84分"));
@@ -118,10 +119,10 @@ class ReportOutputTest : public QObject {
       }
     }
     const QStringList before = Names(folder);
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
       return Q(folder) + QLatin1Char('/') + chosen;
     });
-    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    SaveReportAsText(nullptr, &pane_, GBK("张三"), testing::TestDialogs());
 
     const fs::path target = folder / (chosen + QStringLiteral(".txt")).toStdString();
     QCOMPARE(ReadBytes(folder / "victim"), std::string("victim"));
@@ -154,10 +155,10 @@ class ReportOutputTest : public QObject {
     fs::create_directory(folder);
     testing::WriteFile(folder / "r.txt", "old");
     ::chmod(folder.c_str(), 0555);
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
       return Q(folder / "r");
     });
-    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    SaveReportAsText(nullptr, &pane_, GBK("张三"), testing::TestDialogs());
     ::chmod(folder.c_str(), 0755);
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
     QCOMPARE(ReadBytes(folder / "r.txt"), expected_);
@@ -171,7 +172,7 @@ class ReportOutputTest : public QObject {
     QString big;
     for (int i = 0; i < 400; ++i) big += QStringLiteral("综合评分: 84分\n");
     pane_.setPlainText(big);
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
       return Q(tmp_->path() / "r");
     });
     struct rlimit old_limit {};
@@ -180,7 +181,7 @@ class ReportOutputTest : public QObject {
     small.rlim_cur = 1000;
     const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     ::setrlimit(RLIMIT_FSIZE, &small);
-    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    SaveReportAsText(nullptr, &pane_, GBK("张三"), testing::TestDialogs());
     ::setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
     QCOMPARE(g_messages.size(), 1);

@@ -39,7 +39,6 @@ class ChartWorkbenchTest : public QObject {
  private slots:
   void init() {
     mirevo::testing::RecordMessages();
-    TFrmZiveda::SetExitHook([] {});
     SetDataFolder(testing::BinFolder());
   }
   void cleanup() {

@@ -118,10 +118,7 @@ QStringList Information() {
 class DataFaultsWindowTest : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    mirevo::testing::RecordMessages();
-    TFrmZiveda::SetExitHook([] {});
-  }
+  void init() { mirevo::testing::RecordMessages(); }
   void cleanup() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<TFrmNote*>(w)) w->close();

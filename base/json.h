@@ -1,5 +1,6 @@
-// A small JSON value for the machine-readable output of the command line: objects
-// keep their keys in the order they were set; texts are GBK inside and UTF-8 out.
+// A small JSON value for the machine-readable output of the command line (the
+// analysis, the chart, the shortlist): objects keep their keys in the order they
+// were set; texts are GBK inside and UTF-8 out.
 #pragma once
 
 #include <string>
@@ -19,6 +20,8 @@ class Json {
   static Json Text(const std::string& utf8);
   static Json Number(double value);
   static Json Bool(bool value);
+  // An array of the texts.
+  static Json Texts(const std::vector<Gbk>& texts);
 
   // Object: sets `key` (appended, or replaced when present). Returns *this.
   Json& Set(const std::string& key, Json value);

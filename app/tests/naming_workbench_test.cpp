@@ -36,6 +36,12 @@ namespace {
 
 using mirevo::testing::g_messages;
 int g_exits = 0;
+// A main window whose close-down counts instead of ending the process.
+ProgramSeams CountingExits() {
+  ProgramSeams seams;
+  seams.exit = [] { ++g_exits; };
+  return seams;
+}
 
 // Leaving a control for another one of the window.
 void Leave(QWidget* w) {
@@ -103,14 +109,13 @@ class NamingWorkbenchTest : public QObject {
   void init() {
     mirevo::testing::RecordMessages();
     g_exits = 0;
-    TFrmZiveda::SetExitHook([] { ++g_exits; });
     tmp_ = std::make_unique<testing::TempFolder>();
     UseDatabase(testing::NamingFixtureSql());
     SetDataFolder(tmp_->path());
   }
 
   void plansFollowTheInputs() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     Leave(c.Xing);  // empty surname: no rebuild
     QCOMPARE(Entries(c), QStringList{QStringLiteral("电脑全自动")});
@@ -156,7 +161,7 @@ class NamingWorkbenchTest : public QObject {
   }
 
   void fixedCharacterAndMinimumScore() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     c.Xing->setText(QStringLiteral("张"));
     c.Gudingzi->setText(QStringLiteral("明"));
@@ -182,7 +187,7 @@ class NamingWorkbenchTest : public QObject {
   }
 
   void exitRepairsJunk() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     c.Xing->setText(QStringLiteral("张"));
     c.CBFeeXX->setChecked(true);
@@ -209,7 +214,7 @@ class NamingWorkbenchTest : public QObject {
 
   void aMissingPlanTableIsSaidAndKeepsTheOldList() {
     UseDatabase(std::string(testing::kWordSchema) + "DROP TABLE zh;");
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     c.Xing->setText(QStringLiteral("张"));
     Leave(c.Xing);
@@ -227,7 +232,7 @@ class NamingWorkbenchTest : public QObject {
   }
 
   void textOutsideGbkGetsAMessage() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     c.Xing->setText(QStringLiteral("张"));
     c.CBzhishukongz->setChecked(true);
@@ -242,7 +247,7 @@ class NamingWorkbenchTest : public QObject {
   }
 
   void anEmptySurnameStartsNoRun() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     c.Xing->setText(QStringLiteral("  "));
     c.Button1->click();
@@ -252,7 +257,7 @@ class NamingWorkbenchTest : public QObject {
   }
 
   void aRunFillsBothPanes() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     c.Xing->setText(QStringLiteral("张"));
     Leave(c.Xing);
@@ -293,7 +298,7 @@ class NamingWorkbenchTest : public QObject {
   }
 
   void enterInTheSurnameStartsARunForThatSurname() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     // Typed and Enter at once, without leaving the field: the plans are those
     // of the surname typed.
@@ -316,7 +321,7 @@ class NamingWorkbenchTest : public QObject {
   }
 
   void anUnreadableScoreEndsTheRunAndSaysSo() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     c.Xing->setText(QStringLiteral("张"));
     Leave(c.Xing);
@@ -330,7 +335,7 @@ class NamingWorkbenchTest : public QObject {
 
   void stopEndsTheRunAfterItsGroup() {
     UseDatabase(testing::BulkDictionarySql(200, 200));  // 40000 names for one plan
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     c.Xing->setText(QStringLiteral("张"));
     Leave(c.Xing);
@@ -355,7 +360,7 @@ class NamingWorkbenchTest : public QObject {
 
   void manyStartsInARowEndWithOneWholeRun() {
     UseDatabase(testing::BulkDictionarySql(100, 100));  // 10000 names
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     c.Xing->setText(QStringLiteral("张"));
     Leave(c.Xing);
@@ -374,7 +379,7 @@ class NamingWorkbenchTest : public QObject {
     UseDatabase(testing::BulkDictionarySql(300, 300));
     QElapsedTimer clock;
     {
-      TFrmZiveda w;
+      TFrmZiveda w(nullptr, CountingExits());
       w.show();
       WorkbenchControls& c = w.controls();
       c.Xing->setText(QStringLiteral("张"));
@@ -391,7 +396,7 @@ class NamingWorkbenchTest : public QObject {
 
   void doubleClickOpensTheAnalysisWithTheGivenName() {
     QList<AnalysisHandOver> opened;
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     w.naming()->SetAnalysisOpener([&](QWidget*, const AnalysisHandOver& h) { opened << h; });
     w.show();
     WorkbenchControls& c = w.controls();
@@ -441,7 +446,7 @@ class NamingWorkbenchTest : public QObject {
   }
 
   void oddSurnamesAreNamedAndStartNoRun() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, CountingExits());
     WorkbenchControls& c = w.controls();
     const std::pair<const char*, QString> cases[] = {
         {"O'", QStringLiteral("“O”不是汉字，请输入汉字!")},

@@ -1,4 +1,4 @@
-#include "shortlist/core/json.h"
+#include "base/json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shortlist/core/json.h"
+#include "base/json.h"
 
 #include <cmath>
 #include <cstdio>
@@ -63,6 +63,12 @@ Json Json::Bool(bool value) {
   j.kind_ = Kind::kBool;
   j.flag_ = value;
   return j;
+}
+
+Json Json::Texts(const std::vector<Gbk>& texts) {
+  Json a = Array();
+  for (const Gbk& t : texts) a.Push(Text(t));
+  return a;
 }
 
 Json& Json::Set(const std::string& key, Json value) {

@@ -58,20 +58,27 @@ void InspectWhenOpen() {
 
 }  // namespace
 
+namespace {
+// The analysis counts the age from 2010-06-01.
+ProgramSeams FixedClock() {
+  ProgramSeams seams;
+  seams.today = [] { return CivilDate{2010, 6, 1}; };
+  return seams;
+}
+}  // namespace
+
 class AnalysisOpenTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
     mirevo::testing::RecordMessages();
-    TFrmZiveda::SetExitHook([] {});
-    TFrmmain::SetClockHook([] { return CivilDate{2010, 6, 1}; });
     tmp_ = std::make_unique<testing::TempFolder>();
     testing::WriteAnalysisDatabases(tmp_->path());
     SetDataFolder(tmp_->path());
   }
 
   void aDoubleClickOnAHighScoreNameShowsItsReport() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, FixedClock());
     main.show();
     WorkbenchControls& c = main.controls();
     c.Xing->setText(QStringLiteral("李"));
@@ -104,7 +111,7 @@ class AnalysisOpenTest : public QObject {
   }
 
   void thePictureButtonOpensItForTheSurnameAlone() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, FixedClock());
     main.show();
     main.controls().Xing->setText(QStringLiteral("欧阳"));
     main.controls().ComDate->setCurrentIndex(1);

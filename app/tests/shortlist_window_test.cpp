@@ -31,6 +31,7 @@
 #include "shortlist/ui/shortlist_window.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_messages.h"
+#include "tests/support/report_dialogs.h"
 #include "widgets/byte_limited_edit.h"
 #include "widgets/messages.h"
 #include "widgets/qtgbk.h"
@@ -85,20 +86,29 @@ QStringList Names(const ShortlistWindow* w) {
 
 }  // namespace
 
+namespace {
+// A main window whose analysis counts the age from 2020-06-01, keeping its
+// shortlist in `file` (empty: not kept).
+ProgramSeams Seams(const QString& file = QString()) {
+  ProgramSeams seams;
+  seams.today = [] { return CivilDate{2020, 6, 1}; };
+  seams.shortlist_file = file;
+  seams.dialogs = testing::TestDialogs();
+  return seams;
+}
+}  // namespace
+
 class ShortlistWindowTest : public QObject {
  private:
   Q_OBJECT
  private slots:
   void init() {
     mirevo::testing::RecordMessages();
-    TFrmZiveda::SetShortlistFile(QString());
-    TFrmZiveda::SetExitHook([] {});
-    TFrmmain::SetClockHook([] { return CivilDate{2020, 6, 1}; });
     SetDataFolder(testing::BinFolder());
   }
 
   void namesComeFromEveryPlaceOnce() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, Seams());
     main.show();
     WorkbenchControls& c = main.controls();
     c.Xing->setText(QStringLiteral("张"));
@@ -187,7 +197,7 @@ class ShortlistWindowTest : public QObject {
   // 分析 as the program wires it: the analysis window itself opens, on the
   // selected row's surname and given name.
   void analyseOpensTheAnalysisWindow() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, Seams());
     main.show();
     main.controls().Xing->setText(QStringLiteral("张"));
     ShortlistWindow* w = main.shortlist();
@@ -204,7 +214,7 @@ class ShortlistWindowTest : public QObject {
   }
 
   void sortRemoveCopySaveAndAnalyse() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, Seams());
     main.show();
     main.controls().Xing->setText(QStringLiteral("张"));
     main.controls().SMonth->setEditText(QStringLiteral("05"));
@@ -251,12 +261,12 @@ class ShortlistWindowTest : public QObject {
     testing::TempFolder tmp;
     const QString chosen = QString::fromStdString((tmp / "候选").string());
     QString proposed;
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString& name, const QString&) {
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString& name, const QString&) {
       proposed = name;
       return std::optional<QString>(chosen);
     });
     w->SaveButton->click();
-    SetSaveDialogHook(nullptr);
+    testing::AnswerSaveWith(nullptr);
     QCOMPARE(proposed, QStringLiteral("候选名单"));
     QFile file(chosen + QStringLiteral(".txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -294,15 +304,15 @@ class ShortlistWindowTest : public QObject {
     g_messages.clear();
     w->ClearButton->click();
     bool asked = false;
-    SetSaveDialogHook([&](QWidget*, const QString&, const QString&, const QString&) {
+    testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) {
       asked = true;
       return std::optional<QString>();
     });
-    SetPrintHook([&](const QTextEdit*) { asked = true; });
+    testing::PrintInto([&](const QTextEdit*) { asked = true; });
     w->SaveButton->click();
     w->PrintButton->click();
-    SetSaveDialogHook(nullptr);
-    SetPrintHook(nullptr);
+    testing::AnswerSaveWith(nullptr);
+    testing::PrintInto(nullptr);
     QVERIFY(!asked);
     QCOMPARE(g_messages, (QStringList{QStringLiteral("information:候选名单是空的，没有可保存的名字。"),
                                       QStringLiteral("information:候选名单是空的，没有可打印的名字。")}));
@@ -311,7 +321,7 @@ class ShortlistWindowTest : public QObject {
   // The shortlist at the window's first size: every column in view (long
   // texts cut, whole in their tips), the input's hint whole.
   void theTableFitsTheWindow() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, Seams());
     main.show();
     main.controls().Xing->setText(QStringLiteral("张"));
     ShortlistWindow* w = main.shortlist();
@@ -340,9 +350,8 @@ class ShortlistWindowTest : public QObject {
     const QString file = KeptShortlistFile();
     qunsetenv("XDG_DATA_HOME");
     QCOMPARE(file, QString::fromStdString((tmp / "data" / "Mirevo" / "shortlist.txt").string()));
-    TFrmZiveda::SetShortlistFile(file);
     {
-      TFrmZiveda main;
+      TFrmZiveda main(nullptr, Seams(file));
       main.controls().Xing->setText(QStringLiteral("张"));
       ShortlistWindow* w = main.shortlist();
       QCOMPARE(w->AddListedNames({QStringLiteral("张伟明(90分)"), QStringLiteral("欧阳明"), QStringLiteral("李家乐"),
@@ -358,7 +367,7 @@ class ShortlistWindowTest : public QObject {
     QCOMPARE(QString::fromUtf8(kept.readAll()), QStringLiteral("Mirevo 候选名单 1\n张\t伟明\n李\t家乐\n王\t瑋東\n"));
     kept.close();
     {
-      TFrmZiveda main;
+      TFrmZiveda main(nullptr, Seams(file));
       ShortlistWindow* w = main.shortlist();
       QCOMPARE(Names(w), (QStringList{QStringLiteral("张伟明"), QStringLiteral("李家乐"), QStringLiteral("王瑋東")}));
       QVERIFY(!w->RowsInOrder().front().pinyin.empty());
@@ -366,7 +375,7 @@ class ShortlistWindowTest : public QObject {
       w->ClearButton->click();
     }
     {
-      TFrmZiveda main;
+      TFrmZiveda main(nullptr, Seams(file));
       QVERIFY(Names(main.shortlist()).isEmpty());
     }
     QCOMPARE(g_messages, QStringList{QStringLiteral("question:要清空候选名单吗？全部 3 个名字都会删去，不能恢复。")});
@@ -379,8 +388,8 @@ class ShortlistWindowTest : public QObject {
     const fs::path file = tmp / "shortlist.txt";
     const std::string damaged = "Mirevo 候选名单 1\n张\t伟明\n张伟明\n";
     testing::WriteFile(file, damaged);
-    TFrmZiveda::SetShortlistFile(QString::fromStdString(file.string()));
-    TFrmZiveda main;
+    const QString kept_file = QString::fromStdString(file.string());
+    TFrmZiveda main(nullptr, Seams(kept_file));
     ShortlistWindow* w = main.shortlist();
     QVERIFY(Names(w).isEmpty());
     QCOMPARE(g_messages.size(), 1);
@@ -405,8 +414,8 @@ class ShortlistWindowTest : public QObject {
     const fs::path file = tmp / "shortlist.txt";
     const std::string old = "Mirevo 候选名单 1\n李\t家乐\n";
     testing::WriteFile(file, old);
-    TFrmZiveda::SetShortlistFile(QString::fromStdString(file.string()));
-    TFrmZiveda main;
+    const QString kept_file = QString::fromStdString(file.string());
+    TFrmZiveda main(nullptr, Seams(kept_file));
     ShortlistWindow* w = main.shortlist();
     QCOMPARE(Names(w), QStringList{QStringLiteral("李家乐")});
     struct rlimit old_limit {};
@@ -428,7 +437,7 @@ class ShortlistWindowTest : public QObject {
   }
 
   void theMatchFollowsTheWorkbenchBirthData() {
-    TFrmZiveda main;
+    TFrmZiveda main(nullptr, Seams());
     main.show();
     ShortlistWindow* w = main.shortlist();
     main.OpenShortlist();

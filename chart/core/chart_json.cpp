@@ -1,0 +1,78 @@
+#include "chart/core/chart_json.h"
+
+#include <utility>
+#include <vector>
+
+#include "chart/core/annotations.h"
+#include "chart/core/elements.h"
+
+namespace mirevo {
+namespace {
+
+// The texts of a blank-separated list.
+std::vector<Gbk> Words(const Gbk& text) {
+  std::vector<Gbk> out;
+  Gbk word;
+  for (char c : text.bytes()) {
+    if (c == ' ') {
+      if (!word.empty()) out.push_back(word);
+      word = Gbk();
+    } else {
+      word += Gbk(std::string(1, c));
+    }
+  }
+  if (!word.empty()) out.push_back(word);
+  return out;
+}
+
+}  // namespace
+
+Json ElementTallyJson(const std::array<int, 5>& counts) {
+  Json t = Json::Object();
+  for (std::size_t e = 0; e < 5; ++e) t.Set(FiveElements()[e].ToUtf8(), Json::Number(counts[e]));
+  return t;
+}
+
+Json ChartValuesJson(const ChartValues& c) {
+  const ChartData& d = c.data;
+  const auto& t = d.texts;
+  const char* places[] = {"year", "month", "day", "hour"};
+  Json pillars = Json::Object(), gods = Json::Object(), hidden = Json::Object(), sounds = Json::Object();
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Gbk pillar = t[2 * i] + t[2 * i + 1];
+    pillars.Set(places[i], Json::Text(pillar));
+    gods.Set(places[i], i == 2 ? Json::Text(GBK("日元")) : Json::Text(TenGodOf(d.day_stem(), t[2 * i])));
+    Json stems = Json::Array();
+    for (const Gbk& s : CharactersOf(d.hidden_stems[i].Trimmed()))
+      if (!s.Trimmed().empty())
+        stems.Push(Json::Object().Set("stem", Json::Text(s)).Set("ten_god", Json::Text(TenGodOf(d.day_stem(), s))));
+    hidden.Set(places[i], std::move(stems));
+    sounds.Set(places[i], Json::Text(SoundElementOf(pillar)));
+  }
+  std::vector<Gbk> elements(c.elements.begin(), c.elements.end());
+  Json j = Json::Object();
+  j.Set("birth", Json::Object()
+                     .Set("year", Json::Number(d.year))
+                     .Set("month", Json::Number(d.month))
+                     .Set("day", Json::Number(d.day))
+                     .Set("hour", Json::Number(d.hour))
+                     .Set("minute", Json::Number(d.minute))
+                     .Set("sex", Json::Text(d.male ? GBK("男") : GBK("女")))
+                     .Set("lunar_year", Json::Number(c.lunar_year)))
+      .Set("pillars", std::move(pillars))
+      .Set("ten_gods", std::move(gods))
+      .Set("hidden_stems", std::move(hidden))
+      .Set("sound_elements", std::move(sounds))
+      .Set("elements", Json::Texts(elements))
+      .Set("tally", ElementTallyJson(c.counts))
+      .Set("recommended", Json::Texts(CharactersOf(c.weak)))
+      .Set("luck", Json::Object()
+                       .Set("start_age", Json::Number(d.start_years))
+                       .Set("start_months", Json::Number(d.start_months))
+                       .Set("start_year", Json::Number(d.luck_start_year))
+                       .Set("backward", Json::Bool(d.backward))
+                       .Set("pillars", Json::Texts(Words(d.luck_pillars))));
+  return j;
+}
+
+}  // namespace mirevo

@@ -1,0 +1,17 @@
+// The values behind a birth chart as JSON, for scripts.
+#pragma once
+
+#include <array>
+
+#include "base/json.h"
+#include "chart/core/chart_report.h"
+
+namespace mirevo {
+
+// pillars, ten gods, hidden stems, sound elements, element tally, recommended
+// elements, luck pillars.
+Json ChartValuesJson(const ChartValues& chart);
+// The count of each of the five elements, keyed by the element.
+Json ElementTallyJson(const std::array<int, 5>& counts);
+
+}  // namespace mirevo
