@@ -22,7 +22,7 @@ struct ChartRequest {
 struct ChartReport {
   enum Outcome {
     kRefused,          // an input check failed: `message` in the information box, nothing printed
-    kConversionError,  // a date or number text is none: `message` in the information box, nothing printed
+    kConversionError,  // a date or number text is none: `message` in the error box, nothing printed
     kCutShort,         // the bone-weight tables could not be read: `lines` end after their heading, no note window
     kComplete,         // `lines` hold the whole chart
   };

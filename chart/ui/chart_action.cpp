@@ -50,8 +50,7 @@ void PrintChart(QWidget* window, const WorkbenchTexts& inputs, QTextEdit* REbazi
       ShowInformation(window, report.message);
       if (report.focus_surname && focus_surname) focus_surname();
       return;
-    // A date or number that is none is an input mistake like the checks before it.
-    case ChartReport::kConversionError: ShowInformation(window, report.message); return;
+    case ChartReport::kConversionError: ShowErrorBox(window, ToQString(report.message)); return;
     case ChartReport::kCutShort:
     case ChartReport::kComplete: break;
   }
