@@ -1,7 +1,8 @@
 // The SQL texts of a generation run on Dazezed.dll: the plan list query on table
 // zh and the candidate query that joins dictionary characters (table word) into
-// full names tagged with a plan's score. Only the texts are made here; the
-// naming core runs them (naming/core/stroke_plans.h, naming/core/generation_run.h).
+// full names tagged with a plan's score. Only the texts are made here, each with
+// the values bound to its placeholders (the surname, the characters, the stroke
+// counts, the score text); the naming core runs them (naming/core/stroke_plans.h, naming/core/generation_run.h).
 // Failure convention: none of these runs a query. A failure of the query that
 // runs a text reaches the window: the plan list says it, a run ends with it.
 #pragma once
@@ -11,6 +12,7 @@
 
 #include "base/gbk.h"
 #include "base/workbench_inputs.h"
+#include "data/core/refdb.h"
 
 namespace mirevo {
 
@@ -26,8 +28,8 @@ struct PlanQueryTerms {
   std::optional<int> minimum;
 };
 
-// The SQL lines of the plan query.
-std::vector<Gbk> StrokePlanSql(const PlanQueryTerms& terms);
+// The SQL lines of the plan query, each with the values of its placeholders.
+std::vector<BoundSql> StrokePlanSql(const PlanQueryTerms& terms);
 
 // A run works on the one plan the user picked or on all plans in batches; the
 // two shapes differ in their offsets and in the order rows are fetched.
@@ -51,13 +53,13 @@ Gbk SecondCharacterMark(bool male);
 // The select of one plan; `second` tells whether it joins a second given-name
 // character (the wrap then asks for a suitable mark).
 struct PlanSelect {
-  Gbk text;
+  BoundSql text;
   bool second = false;
 };
 PlanSelect BuildPlanSelect(const WorkbenchInputs& inputs, QueryMode mode, const PlanStrokes& plan);
 
 // The whole SQL text for one plan (kSinglePlan) or a batch of plans, in list
 // order. `plans` must not be empty.
-Gbk BuildCandidateQuery(const WorkbenchInputs& inputs, QueryMode mode, const std::vector<PlanStrokes>& plans);
+BoundSql BuildCandidateQuery(const WorkbenchInputs& inputs, QueryMode mode, const std::vector<PlanStrokes>& plans);
 
 }  // namespace mirevo

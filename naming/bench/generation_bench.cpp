@@ -30,6 +30,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "data/bench/query_floor.h"
 #include "data/core/naming_db.h"
 #include "naming/core/candidate_query.h"
 #include "naming/core/generation_run.h"
@@ -165,9 +166,11 @@ BareRun BareQueries(const RunInputs& run) {
     std::vector<PlanStrokes> plans;
     for (std::size_t i = b; i < std::min(run.plan_entries.size(), b + kPlansPerBatch); ++i)
       plans.push_back(ParsePlanEntry(run.plan_entries[i], true));
-    const std::string sql = BuildCandidateQuery(run.workbench, QueryMode::kPlanBatch, plans).ToUtf8();
+    const BoundSql query = BuildCandidateQuery(run.workbench, QueryMode::kPlanBatch, plans);
+    const std::string sql = query.text.ToUtf8();
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+    bench::BindValues(stmt, query.params);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
       ++rows;
       bytes += static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0));

@@ -10,7 +10,8 @@ namespace {
 
 // Opens the query with `sql` and hands its rows on in the fetch order of `mode`.
 // Returns false when the run flag stopped it.
-bool FetchInterleaved(Query& query, const Gbk& sql, QueryMode mode, const std::atomic<bool>& run_flag, RunSink& sink) {
+bool FetchInterleaved(Query& query, const BoundSql& sql, QueryMode mode, const std::atomic<bool>& run_flag,
+                      RunSink& sink) {
   query.SetSql(sql);
   query.Open();
   const ResultSet& rows = query.Result();

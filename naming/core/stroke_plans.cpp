@@ -31,7 +31,7 @@ StrokePlans BuildStrokePlans(Query& plan_query, const WorkbenchInputs& in) {
 
   plan_query.Close();
   plan_query.ClearSql();
-  for (const Gbk& line : StrokePlanSql(terms)) plan_query.AddLine(line);
+  for (const BoundSql& line : StrokePlanSql(terms)) plan_query.AddLine(line);
   plan_query.Open();
 
   StrokePlans plans{terms.code, {AutomaticPlan()}};
