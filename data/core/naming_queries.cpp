@@ -74,7 +74,7 @@ Gbk SurnameLast(const Gbk& surname) { return surname.size() <= 2 ? surname : sur
 // The select of one plan of a library run: the library's pairs for the run's sex
 // whose characters fit the plan, without the pairs that break the sound rules,
 // repeat a character of the surname or make a famous person's whole name.
-BoundSql LibrarySelect(const WorkbenchInputs& in, bool single, const Gbk& score, const BoundSql& a, const BoundSql& b) {
+BoundSql LibrarySelect(const CandidateQueryTerms& in, bool single, const Gbk& score, const BoundSql& a, const BoundSql& b) {
   BoundSql text = A("select ") + V(in.surname) + A(" || a.zi || b.zi || ") + V(score) + A(" as mz,") +
                   A(single ? "(a.px + b.px + a.id) as px," : "(a.px + b.px) as px,") +
                   A("1 as you,a.wuhang as wuhang1,b.wuhang as wuhang2 from ming m join (") + a +
@@ -138,7 +138,7 @@ Gbk ElementFilter(const ElementSet& elements) {
   return Gbk::Ascii(" and ( ") + joined + Gbk::Ascii(" ) ");
 }
 
-Gbk SexFilter(const WorkbenchInputs& in) {
+Gbk SexFilter(const CandidateQueryTerms& in) {
   // A one-character name, or one whose other character is fixed, may also use
   // characters that carry no sex ('0'); a free pair keeps them for girls only.
   const bool wide = in.single_given || in.fixed_wanted;
@@ -151,7 +151,7 @@ Gbk SexFilter(const WorkbenchInputs& in) {
 
 Gbk SecondCharacterMark(bool male) { return Gbk::Ascii(male ? " and nan = 1 " : " and nv = 1 "); }
 
-PlanSelect BuildPlanSelect(const WorkbenchInputs& in, QueryMode mode, const PlanStrokes& plan) {
+PlanSelect BuildPlanSelect(const CandidateQueryTerms& in, QueryMode mode, const PlanStrokes& plan) {
   const bool single = mode == QueryMode::kSinglePlan;
   const PositionShape& first = single ? kFirstSingle : kFirstBatch;
   const PositionShape& second = single ? kSecondSingle : kSecondBatch;
@@ -206,7 +206,7 @@ PlanSelect BuildPlanSelect(const WorkbenchInputs& in, QueryMode mode, const Plan
   return {text, true};
 }
 
-BoundSql BuildCandidateQuery(const WorkbenchInputs& in, QueryMode mode, const std::vector<PlanStrokes>& plans) {
+BoundSql BuildCandidateQuery(const CandidateQueryTerms& in, QueryMode mode, const std::vector<PlanStrokes>& plans) {
   BoundSql inner;
   bool last_second = false;
   for (const PlanStrokes& plan : plans) {

@@ -93,12 +93,12 @@ TEST(ElementFilter, PiecesJoinedAsTheBoxesAreChecked) {
 }
 
 TEST(SexFilter, FreePairsKeepSexlessCharactersForGirlsOnly) {
-  WorkbenchInputs in;
+  CandidateQueryTerms in;
   EXPECT_EQ(SexFilter(in).ToUtf8(), " and (xb = '男' or nan = 1 or xb = '1') ");
   in.male = false;
   EXPECT_EQ(SexFilter(in).ToUtf8(), " and (xb = '女' or nv = 1 or xb = '1' or xb = '0') ");
   for (bool single : {true, false}) {
-    in = WorkbenchInputs();
+    in = CandidateQueryTerms();
     in.single_given = single;
     in.fixed_wanted = !single;
     EXPECT_EQ(SexFilter(in).ToUtf8(), " and (xb = '男' or nan = 1 or xb = '0' or xb = '1') ");
@@ -113,7 +113,7 @@ TEST(SexFilter, FreePairsKeepSexlessCharactersForGirlsOnly) {
 // plan's strokes, filtered by the sex marks, ordered by weight; a pair keeps
 // only names whose characters both carry the run's sex (you > 0).
 TEST(BuildCandidateQuery, SinglePlanConditionsAndValues) {
-  WorkbenchInputs in;
+  CandidateQueryTerms in;
   in.surname = G("张");
   const BoundSql pair = BuildCandidateQuery(in, QueryMode::kSinglePlan, {{16, 9, G("(95分)")}});
   const std::string text = pair.text.ToUtf8();
@@ -137,7 +137,7 @@ TEST(BuildCandidateQuery, SinglePlanConditionsAndValues) {
 }
 
 TEST(BuildCandidateQuery, BatchJoinsSelectsWithUnionLines) {
-  WorkbenchInputs in;
+  CandidateQueryTerms in;
   in.surname = G("张");
   in.male = false;
   const BoundSql sql = BuildCandidateQuery(in, QueryMode::kPlanBatch, {{8, 9, G("(90分)")}, {6, 8, G("(80分)")}});
@@ -159,7 +159,7 @@ TEST(BuildCandidateQuery, TypedTextsAreValuesOnly) {
   for (bool library : {false, true})
     for (QueryMode mode : {QueryMode::kSinglePlan, QueryMode::kPlanBatch})
       for (FixedPosition position : {FixedPosition::kSecond, FixedPosition::kThird}) {
-        WorkbenchInputs in;
+        CandidateQueryTerms in;
         in.surname = typed;
         in.library_wanted = library;
         in.fixed_wanted = true;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "base/workbench_inputs.h"
+#include "naming/core/workbench_inputs.h"
 #include "data/core/naming_queries.h"
 #include "data/core/refdb.h"
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/core/refdb.h"
+#include "naming/core/workbench_inputs.h"
 #include "naming/tests/naming_fixture.h"
 #include "tests/support/fixture_db.h"
 

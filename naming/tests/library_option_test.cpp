@@ -8,6 +8,7 @@
 #include "data/core/naming_queries.h"
 #include "data/tests/library_fixture.h"
 #include "data/tests/source_fixture.h"
+#include "naming/core/workbench_inputs.h"
 #include "naming/tests/naming_fixture.h"
 #include "tests/support/fixture_db.h"
 
