@@ -28,19 +28,22 @@ int OneShotStrokes(const BoundSql& sql) {
   }
 }
 
+// A count of 0 (or none given) is no count.
+std::optional<int> Counted(int strokes) { return strokes > 0 ? std::optional<int>(strokes) : std::nullopt; }
+
 }  // namespace
 
-int StrokeCount(Query& plan_query, const Gbk& character) {
+std::optional<int> StrokeCount(Query& plan_query, const Gbk& character) {
   int strokes = PlanQueryInt(plan_query, ByColumn("select bh from word where zi = ? limit 1", character));
   if (strokes == 0) strokes = PlanQueryInt(plan_query, ByColumn("select bh from word where ft = ? limit 1", character));
   plan_query.Close();
-  return strokes;
+  return Counted(strokes);
 }
 
-int StrokeCount(const Gbk& character) {
+std::optional<int> StrokeCount(const Gbk& character) {
   int strokes = OneShotStrokes(ByColumn("select bh from word where zi = ? limit 1", character));
   if (strokes == 0) strokes = OneShotStrokes(ByColumn("select bh from word where ft = ? limit 1", character));
-  return strokes;
+  return Counted(strokes);
 }
 
 Gbk CharacterElement(Query& plan_query, const Gbk& character) {
@@ -88,10 +91,11 @@ Gbk Quoted(const Gbk& character) {
 
 }  // namespace
 
-Gbk NameCharactersMessage(const Gbk& text, const std::function<int(const Gbk&)>& strokes) {
+Gbk NameCharactersMessage(const Gbk& text, const std::function<std::optional<int>(const Gbk&)>& strokes) {
   for (const Gbk& c : CharactersOf(text)) {
     if (!IsGbkHan(c)) return Quoted(c) + GBK("不是汉字，请输入汉字!");
-    if (strokes(c) <= 0) return GBK("字典里没有") + Quoted(c) + GBK("的笔画数，无法用它起名或测名!");
+    if (const std::optional<int> count = strokes(c); !count || *count <= 0)
+      return GBK("字典里没有") + Quoted(c) + GBK("的笔画数，无法用它起名或测名!");
   }
   return Gbk();
 }
@@ -120,10 +124,11 @@ std::vector<Gbk> MeaningLines(const Gbk& text, const std::function<Gbk(const Gbk
 }
 
 int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1, const Gbk& given2) {
-  int bh11 = StrokeCount(surname1);
-  int bh12 = surname2.empty() ? 0 : StrokeCount(surname2);
-  int bh21 = given1.empty() ? 0 : StrokeCount(given1);
-  int bh22 = given2.empty() ? 0 : StrokeCount(given2);
+  auto strokes = [](const Gbk& c) { return c.empty() ? 0 : StrokeCount(c).value_or(0); };
+  const int bh11 = strokes(surname1);
+  const int bh12 = strokes(surname2);
+  const int bh21 = strokes(given1);
+  const int bh22 = strokes(given2);
   const BoundSql sql(Gbk::Ascii("select zf from zh where bh11 = ? and bh12 = ? and bh21 = ? and bh22 = ? limit 1"),
                      {bh11, bh12, bh21, bh22});
   try {

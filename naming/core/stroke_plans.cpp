@@ -16,16 +16,19 @@ Gbk PlanEntryText(NameFormCode code, int s1, int s2, const Gbk& bh21, const Gbk&
 
 StrokePlans BuildStrokePlans(Query& plan_query, const WorkbenchInputs& in) {
   PlanQueryTerms terms;
+  // A fixed character without a count adds no condition on its position; the
+  // surname's characters were checked for counts before (NameCharactersMessage),
+  // and one without asks for no plan of 0 strokes.
   if (in.fixed_wanted && !in.fixed_character.empty()) {
-    int strokes = StrokeCount(plan_query, in.fixed_character);
+    const int strokes = StrokeCount(plan_query, in.fixed_character).value_or(0);
     (in.fixed_position == FixedPosition::kSecond ? terms.f2 : terms.f3) = strokes;
   }
   terms.code = NameFormOf(in.surname, in.single_given);
   if (terms.code.surname_characters == 1) {
-    terms.s1 = StrokeCount(plan_query, in.surname);
+    terms.s1 = StrokeCount(plan_query, in.surname).value_or(0);
   } else {
-    terms.s1 = StrokeCount(plan_query, in.surname.Slice(1, 2));
-    terms.s2 = StrokeCount(plan_query, in.surname.Slice(3, 2));
+    terms.s1 = StrokeCount(plan_query, in.surname.Slice(1, 2)).value_or(0);
+    terms.s2 = StrokeCount(plan_query, in.surname.Slice(3, 2)).value_or(0);
   }
   if (in.minimum_wanted && !in.minimum_score.empty()) terms.minimum = ParseInt(in.minimum_score);
 
