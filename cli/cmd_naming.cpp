@@ -76,14 +76,15 @@ class ShowingSink : public RunSink {
     high_scores_.clear();
   }
   void QueryStarted(int, int) override {}
-  void Candidate(Gbk name) override {
+  void Candidate(NameCandidate candidate) override {
     if (unreadable_) return;
-    if (!display_.Show(name, picking_)) {
-      unreadable_ = name.Trimmed();
+    const Gbk name = candidate.Shown().Trimmed();
+    if (!display_.Show(candidate, picking_)) {
+      unreadable_ = name;
       run_flag_ = false;
       return;
     }
-    names_.push_back(name.Trimmed());
+    names_.push_back(name);
     Collect();
   }
   void Finish() {

@@ -71,11 +71,21 @@ BoundSql LibraryPosition(const char* column, int offset, const Gbk& elements, in
 // not sound like.
 Gbk SurnameLast(const Gbk& surname) { return surname.size() <= 2 ? surname : surname.Slice(surname.size() - 1, 2); }
 
+// The name columns of a plan's select: the surname, the given name `given` (an
+// SQL expression) and the plan's score text (xing, ming, fen), after the whole
+// name mz, which keeps the union's duplicates and its order of equal weights as
+// they were when the name was the only column.
+BoundSql NameColumns(const Gbk& surname, const char* given, const Gbk& score) {
+  return A("select ") + V(surname) + A(" || ") + A(given) + A(" || ") + V(score) + A(" as mz,") + V(surname) +
+         A(" as xing,") + A(given) + A(" as ming,") + V(score) + A(" as fen,");
+}
+
 // The select of one plan of a library run: the library's pairs for the run's sex
 // whose characters fit the plan, without the pairs that break the sound rules,
 // repeat a character of the surname or make a famous person's whole name.
-BoundSql LibrarySelect(const CandidateQueryTerms& in, bool single, const Gbk& score, const BoundSql& a, const BoundSql& b) {
-  BoundSql text = A("select ") + V(in.surname) + A(" || a.zi || b.zi || ") + V(score) + A(" as mz,") +
+BoundSql LibrarySelect(const CandidateQueryTerms& in, bool single, const Gbk& score, const BoundSql& a,
+                       const BoundSql& b) {
+  BoundSql text = NameColumns(in.surname, "a.zi || b.zi", score) +
                   A(single ? "(a.px + b.px + a.id) as px," : "(a.px + b.px) as px,") +
                   A("1 as you,a.wuhang as wuhang1,b.wuhang as wuhang2 from ming m join (") + a +
                   A(") a on a.zi = m.a join (") + b + A(") b on b.zi = m.b where ") +
@@ -185,22 +195,16 @@ PlanSelect BuildPlanSelect(const CandidateQueryTerms& in, QueryMode mode, const 
       b = A(second.base) + filter + SecondCharacterMark(in.male) + StrokeCondition(plan.c);
   }
 
-  const BoundSql name_head = A("select ") + V(in.surname);
-  const BoundSql score = V(plan.score);
   if (b.text.empty()) {
-    const char* tail = single ? "  as mz,(a.px + a.id) as px,1 as you,a.wuhang as wuhang1 from ("
-                              : " as mz,(a.px+ a.id) as px,1 as you,a.wuhang as wuhang1 from (";
-    BoundSql text = name_head + A(" || a.zi || ") + score + A(tail) + a + A(") a ");
+    BoundSql text = NameColumns(in.surname, "a.zi", plan.score) +
+                    A("(a.px + a.id) as px,1 as you,a.wuhang as wuhang1 from (") + a + A(") a ");
     if (in.source_wanted) text += SourceCondition(false);
     return {text, false};
   }
   const char* you = in.male ? "a.nan + b.nan as you" : "a.nv + b.nv as you";
-  BoundSql text = name_head + A(" || a.zi || b.zi || ") + score;
-  if (single)
-    text += A(in.male ? " as mz," : "  as mz,") + A("(a.px + b.px + a.id) as px,") + A(you) +
-            A(",a.wuhang as wuhang1,b.wuhang as wuhang2  from (");
-  else
-    text += A(" as mz,(a.px + b.px) as px,") + A(you) + A(",a.wuhang as wuhang1,b.wuhang as wuhang2 from (");
+  BoundSql text = NameColumns(in.surname, "a.zi || b.zi", plan.score) +
+                  A(single ? "(a.px + b.px + a.id) as px," : "(a.px + b.px) as px,") + A(you) +
+                  A(",a.wuhang as wuhang1,b.wuhang as wuhang2 from (");
   text += a + A(") a , (") + b + A(") b");
   if (in.source_wanted) text += SourceCondition(true);
   return {text, true};
@@ -216,7 +220,8 @@ BoundSql BuildCandidateQuery(const CandidateQueryTerms& in, QueryMode mode, cons
     last_second = select.second;
     if (mode == QueryMode::kSinglePlan) break;
   }
-  return A("select mz from (") + inner + A(last_second ? ") p where you > 0 order by px" : ") p order by px");
+  return A("select xing,ming,fen from (") + inner +
+         A(last_second ? ") p where you > 0 order by px" : ") p order by px");
 }
 
 }  // namespace mirevo

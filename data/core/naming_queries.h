@@ -96,8 +96,10 @@ struct PlanSelect {
 };
 PlanSelect BuildPlanSelect(const CandidateQueryTerms& terms, QueryMode mode, const PlanStrokes& plan);
 
-// The whole SQL text for one plan (kSinglePlan) or a batch of plans, in list
-// order. `plans` must not be empty.
+// The whole query for one plan (kSinglePlan) or a batch of plans, in list
+// order: its rows are the candidates as columns, the surname (xing), the given
+// name (ming; NULL when a character of it is not given) and the plan's score text
+// (fen), in the order they are shown. `plans` must not be empty.
 BoundSql BuildCandidateQuery(const CandidateQueryTerms& terms, QueryMode mode, const std::vector<PlanStrokes>& plans);
 
 }  // namespace mirevo

@@ -117,10 +117,11 @@ TEST(BuildCandidateQuery, SinglePlanConditionsAndValues) {
   in.surname = G("张");
   const BoundSql pair = BuildCandidateQuery(in, QueryMode::kSinglePlan, {{16, 9, G("(95分)")}});
   const std::string text = pair.text.ToUtf8();
-  EXPECT_TRUE(pair.params == (SqlParams{G("张"), G("(95分)"), 16LL, 9LL})) << text;
-  EXPECT_TRUE(
-      text.starts_with("select mz from (select ? || a.zi || b.zi || ? as mz,(a.px + b.px + a.id) as px,"
-                       "a.nan + b.nan as you,"))
+  EXPECT_TRUE(pair.params == (SqlParams{G("张"), G("(95分)"), G("张"), G("(95分)"), 16LL, 9LL})) << text;
+  EXPECT_TRUE(text.starts_with(
+      "select xing,ming,fen from (select ? || a.zi || b.zi || ? as mz,? as xing,a.zi || b.zi as ming,? as fen,"
+      "(a.px + b.px + a.id) as px,"
+      "a.nan + b.nan as you,"))
       << text;
   EXPECT_NE(text.find("px + 551 as px"), std::string::npos) << text;
   EXPECT_NE(text.find("px + 5000 as px"), std::string::npos) << text;
@@ -130,7 +131,7 @@ TEST(BuildCandidateQuery, SinglePlanConditionsAndValues) {
 
   in.single_given = true;
   const BoundSql one = BuildCandidateQuery(in, QueryMode::kSinglePlan, {{16, 0, G("(95分)")}});
-  EXPECT_TRUE(one.params == (SqlParams{G("张"), G("(95分)"), 16LL})) << one.text.ToUtf8();
+  EXPECT_TRUE(one.params == (SqlParams{G("张"), G("(95分)"), G("张"), G("(95分)"), 16LL})) << one.text.ToUtf8();
   EXPECT_EQ(one.text.ToUtf8().find("b.zi"), std::string::npos);
   EXPECT_TRUE(one.text.ToUtf8().ends_with(SexFilter(in).ToUtf8() + " and bh = ?) a ) p order by px"))
       << one.text.ToUtf8();
@@ -148,7 +149,8 @@ TEST(BuildCandidateQuery, BatchJoinsSelectsWithUnionLines) {
   EXPECT_NE(text.find("px + 5001 as px"), std::string::npos);
   EXPECT_NE(text.find("(a.px + b.px) as px,a.nv + b.nv as you"), std::string::npos);
   EXPECT_TRUE(text.ends_with(") p where you > 0 order by px"));
-  EXPECT_TRUE(sql.params == (SqlParams{G("张"), G("(90分)"), 8LL, 9LL, G("张"), G("(80分)"), 6LL, 8LL}));
+  EXPECT_TRUE(sql.params == (SqlParams{G("张"), G("(90分)"), G("张"), G("(90分)"), 8LL, 9LL, G("张"), G("(80分)"),
+                                       G("张"), G("(80分)"), 6LL, 8LL}));
 }
 
 // A fixed character is a value in each of its three places, and a surname of
@@ -169,7 +171,7 @@ TEST(BuildCandidateQuery, TypedTextsAreValuesOnly) {
         const std::string text = sql.text.ToUtf8();
         EXPECT_EQ(text.find("o'w"), std::string::npos) << text;
         EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '?')), sql.params.size()) << text;
-        EXPECT_EQ(std::count(sql.params.begin(), sql.params.end(), SqlValue(typed)), library ? 6 : 5) << text;
+        EXPECT_EQ(std::count(sql.params.begin(), sql.params.end(), SqlValue(typed)), library ? 8 : 7) << text;
       }
 }
 

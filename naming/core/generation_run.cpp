@@ -18,7 +18,7 @@ bool FetchInterleaved(Query& query, const BoundSql& sql, QueryMode mode, const s
   const auto units = FetchUnits(rows.RowCount(), mode);
   for (std::size_t u = 0; u < units.size(); ++u) {
     if (ChecksRunFlagBefore(static_cast<int>(u), mode) && !run_flag.load()) return false;
-    for (int row : units[u]) sink.Candidate(rows.Text(row - 1, 0));
+    for (int row : units[u]) sink.Candidate(CandidateOfRow(rows, row - 1));
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/core/refdb.h"
+#include "naming/core/candidate.h"
 #include "naming/core/workbench_inputs.h"
 #include "naming/tests/naming_fixture.h"
 #include "tests/support/fixture_db.h"
@@ -43,7 +44,7 @@ class CandidateRows : public ::testing::Test {
   std::vector<std::string> Names(QueryMode mode, const std::vector<PlanStrokes>& plans) {
     ResultSet rows = connection_->Run(BuildCandidateQuery(in_, mode, plans));
     std::vector<std::string> names;
-    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(rows.Text(r, 0).ToUtf8());
+    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(CandidateOfRow(rows, r).Shown().ToUtf8());
     return names;
   }
   using V = std::vector<std::string>;

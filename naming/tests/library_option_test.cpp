@@ -8,6 +8,7 @@
 #include "data/core/naming_queries.h"
 #include "data/tests/library_fixture.h"
 #include "data/tests/source_fixture.h"
+#include "naming/core/candidate.h"
 #include "naming/core/workbench_inputs.h"
 #include "naming/tests/naming_fixture.h"
 #include "tests/support/fixture_db.h"
@@ -61,7 +62,7 @@ class LibraryRows : public ::testing::Test {
   V Names(QueryMode mode, const std::vector<PlanStrokes>& plans) {
     ResultSet rows = connection_->Run(BuildCandidateQuery(in_, mode, plans));
     V names;
-    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(rows.Text(r, 0).ToUtf8());
+    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(CandidateOfRow(rows, r).Shown().ToUtf8());
     return names;
   }
   testing::TempFolder tmp_;

@@ -70,7 +70,7 @@ ExpectedPanes Expect(const RunInputs& in, const Picking& picking) {
     void StartRun() override { d.StartRun(); }
     void ClearHighScores() override {}
     void QueryStarted(int, int) override {}
-    void Candidate(Gbk name) override { d.Show(name, picking); }
+    void Candidate(NameCandidate candidate) override { d.Show(candidate, picking); }
     CandidateDisplay d;
     Picking picking;
   } sink;

@@ -7,6 +7,7 @@
 
 #include "data/core/naming_queries.h"
 #include "data/tests/source_fixture.h"
+#include "naming/core/candidate.h"
 #include "naming/core/workbench_inputs.h"
 #include "naming/tests/naming_fixture.h"
 #include "tests/support/fixture_db.h"
@@ -42,10 +43,12 @@ TEST(SourceOption, TheBatchQueryOrderAndValues) {
     const BoundSql sql = BuildCandidateQuery(in, QueryMode::kPlanBatch, {p89, p68});
     const std::string text = sql.text.ToUtf8();
     SCOPED_TRACE(text);
-    EXPECT_TRUE(sql.params == (SqlParams{G("张"), G("(90分)"), 8LL, 9LL, G("张"), G("(80分)"), 6LL, 8LL}));
+    EXPECT_TRUE(sql.params == (SqlParams{G("张"), G("(90分)"), G("张"), G("(90分)"), 8LL, 9LL, G("张"), G("(80分)"),
+                                         G("张"), G("(80分)"), 6LL, 8LL}));
     EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '?')), sql.params.size());
     EXPECT_EQ(Count(text, "\n union \n"), 1u);
-    EXPECT_TRUE(text.starts_with("select mz from (select ? || a.zi || b.zi || ? as mz,"));
+    EXPECT_TRUE(text.starts_with(
+        "select xing,ming,fen from (select ? || a.zi || b.zi || ? as mz,? as xing,a.zi || b.zi as ming,? as fen,"));
     EXPECT_TRUE(text.ends_with(") p where you > 0 order by px"));
     EXPECT_EQ(Count(text, "a.nv + b.nv as you"), 2u);
     EXPECT_EQ(Count(text, " and nv = 1 "), 2u);
@@ -98,7 +101,7 @@ class SourceRows : public ::testing::Test {
   V Names(QueryMode mode, const std::vector<PlanStrokes>& plans) {
     ResultSet rows = connection_->Run(BuildCandidateQuery(in_, mode, plans));
     V names;
-    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(rows.Text(r, 0).ToUtf8());
+    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(CandidateOfRow(rows, r).Shown().ToUtf8());
     return names;
   }
   testing::TempFolder tmp_;

@@ -455,11 +455,11 @@ void NamingWorkbench::Handle(DisplayRequest& request, const Picking& picking) {
       return;
     case DisplayRequest::kCandidate:
       if (abandoned_) return;
-      if (!display_.Show(request.name, picking)) {
+      if (!display_.Show(request.candidate, picking)) {
         // An unreadable score or threshold ends the run: this name and the ones
         // still coming are dropped.
         abandoned_ = true;
-        unreadable_ = request.name.Trimmed();
+        unreadable_ = request.candidate.Shown().Trimmed();
         run_flag_ = false;
       }
       return;

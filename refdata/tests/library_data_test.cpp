@@ -8,6 +8,7 @@
 #include "data/core/naming_db.h"
 #include "data/core/naming_queries.h"
 #include "data/core/refdb.h"
+#include "naming/core/candidate.h"
 #include "naming/core/candidate_query.h"
 #include "naming/core/sound_rules.h"
 #include "naming/core/stroke_plans.h"
@@ -71,7 +72,7 @@ TEST_F(LibraryData, RunsKeepToTheLibraryOfTheSexAndToTheSoundRules) {
                                              strokes.begin() + static_cast<long>(std::min(strokes.size(), b + 8)));
         const ResultSet rows = db.connection.Run(BuildCandidateQuery(in, QueryMode::kPlanBatch, batch));
         for (int r = 0; r < rows.RowCount(); ++r, ++names) {
-          const Gbk name = rows.Text(r, 0);
+          const Gbk name = CandidateOfRow(rows, r).Shown();
           const Gbk given = name.Slice(in.surname.size() + 1, 4);
           const std::vector<Gbk> chars = CharactersOf(given);
           ASSERT_EQ(chars.size(), 2u) << name.ToUtf8();
