@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "naming/core/workbench_inputs.h"
 #include "data/core/naming_queries.h"
 #include "data/core/refdb.h"
+#include "naming/core/workbench_inputs.h"
 
 namespace mirevo {
 
