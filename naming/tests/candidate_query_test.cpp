@@ -105,6 +105,18 @@ TEST_F(CandidateRows, QuotesAndPercentSignsStayText) {
   EXPECT_EQ(Names(QueryMode::kPlanBatch, {p89}), (V{"%s%亮(90分)", "%s%信(90分)"}));
 }
 
+// A row is a candidate of three columns; a given name the dictionary leaves
+// NULL empties the whole candidate, as the name joined in SQL was empty.
+TEST_F(CandidateRows, ARowIsACandidateOfThreeColumns) {
+  const ResultSet rows = connection_->Run(
+      G("select '张', '明亮', '(90分)' union all select '张', NULL, '(90分)' union all select '欧阳', '', '(9分)'"));
+  ASSERT_EQ(rows.RowCount(), 3);
+  EXPECT_EQ(CandidateOfRow(rows, 0), (NameCandidate{G("张"), G("明亮"), G("(90分)")}));
+  EXPECT_EQ(CandidateOfRow(rows, 1), NameCandidate());
+  EXPECT_EQ(CandidateOfRow(rows, 1).Shown(), Gbk());
+  EXPECT_EQ(CandidateOfRow(rows, 2).Shown(), G("欧阳(9分)"));
+}
+
 TEST_F(CandidateRows, BatchOrdersTheUnionByPxAndDropsDuplicates) {
   const PlanStrokes p68{6, 8, G("(80分)")};
   const V names = Names(QueryMode::kPlanBatch, {p89, p68, p89});
