@@ -114,7 +114,7 @@ void ChooseData(const std::filesystem::path& wanted, testing::TempFolder& synthe
   WorkbenchInputs in;
   in.surname = Gbk::FromUtf8("张");
   try {
-    if (BuildStrokePlans(db.plan_query, in).entries.size() > 1) {
+    if (!BuildStrokePlans(db.plan_query, in).plans.empty()) {
       ResultSet words = db.connection.Run(Gbk::Ascii("select count(*), sum(Aflag is null) from word"));
       g_data = wanted;
       g_data_note = "full dictionary " + (wanted / "Dazezed.dll").string() + ": " + words.Text(0, 0).ToUtf8() +
@@ -143,7 +143,8 @@ RunInputs InputsOf(const Case& c) {
   NamingDatabase db;
   StrokePlans plans = BuildStrokePlans(db.plan_query, run.workbench);
   run.plan = AutomaticPlan();
-  run.plan_entries.assign(plans.entries.begin() + 1, plans.entries.end());
+  const std::vector<Gbk> entries = plans.Entries();
+  run.plan_entries.assign(entries.begin() + 1, entries.end());
   return run;
 }
 

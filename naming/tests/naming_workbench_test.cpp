@@ -91,7 +91,7 @@ RunInputs AllPlansOf(const char* surname) {
   NamingDatabase db;
   StrokePlans plans = BuildStrokePlans(db.plan_query, in.workbench);
   in.plan = AutomaticPlan();
-  in.plan_entries.assign(plans.entries.begin() + 1, plans.entries.end());
+  for (const StrokePlan& plan : plans.plans) in.plan_entries.push_back(plan.Entry());
   return in;
 }
 

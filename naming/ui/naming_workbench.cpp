@@ -240,8 +240,9 @@ void NamingWorkbench::RebuildPlans() {
     StrokePlans plans = BuildStrokePlans(db_.plan_query, *in);
     name_form_ = plans.code;
     QStringList entries;
-    entries.reserve(static_cast<qsizetype>(plans.entries.size()));
-    for (const Gbk& entry : plans.entries) entries << ToQString(entry);
+    const std::vector<Gbk> texts = plans.Entries();
+    entries.reserve(static_cast<qsizetype>(texts.size()));
+    for (const Gbk& entry : texts) entries << ToQString(entry);
     c_.CBCode->clear();
     c_.CBCode->addItems(entries);
     c_.CBCode->setCurrentIndex(0);

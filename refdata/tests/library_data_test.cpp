@@ -64,7 +64,7 @@ TEST_F(LibraryData, RunsKeepToTheLibraryOfTheSexAndToTheSoundRules) {
       in.library_wanted = true;
       const StrokePlans plans = BuildStrokePlans(db.plan_query, in);
       std::vector<PlanStrokes> strokes;
-      for (std::size_t i = 1; i < plans.entries.size(); ++i) strokes.push_back(ParsePlanEntry(plans.entries[i], true));
+      for (const StrokePlan& plan : plans.plans) strokes.push_back(ParsePlanEntry(plan.Entry(), true));
       ASSERT_FALSE(strokes.empty()) << surname;
       int names = 0;
       for (std::size_t b = 0; b < strokes.size(); b += 8) {
