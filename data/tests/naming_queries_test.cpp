@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/tests/dictionary_fixture.h"
+#include "tests/support/fixture_db.h"
 
 namespace mirevo {
 namespace {
@@ -72,24 +73,32 @@ TEST(StrokePlanSql, ConditionsValuesAndOrder) {
   }
 }
 
-TEST(ElementFilter, PiecesJoinedAsTheBoxesAreChecked) {
-  struct Case {
+// On a small dictionary: the filter keeps the characters of the checked
+// elements and leaves the conditions before it standing (欧, 土, is not usable).
+TEST(ElementFilter, KeepsTheCheckedElementsUnderTheOtherConditions) {
+  testing::TempFolder tmp;
+  testing::WriteDatabase(tmp / "Dazezed.dll", testing::DictionaryFixtureSql());
+  Connection connection(tmp / "Dazezed.dll");
+  const struct {
     const char* boxes;
-    const char* filter;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"", {"张", "发", "髮", "三", "伟", "国", "阳"}},
+      {"金木水火土", {"张", "发", "髮", "三", "伟", "国", "阳"}},
+      {"金", {"三"}},
+      {"土", {"伟", "阳"}},
+      {"金木", {"三", "国"}},
+      {"金土", {"三", "伟", "阳"}},
+      {"木水火", {"张", "髮", "国"}},
+      {"木水火土", {"张", "髮", "伟", "国", "阳"}},
   };
-  const Case cases[] = {
-      {"", ""},
-      {"金木水火土", ""},
-      {"金", " and wuhang = '金' "},
-      {"土", " and wuhang = '土' "},
-      // The joined pieces end in "or", which is cut, leaving two blanks before ")".
-      {"金木", " and ( wuhang = '金' or  wuhang = '木'  ) "},
-      // Ending with the 土 piece, nothing is cut.
-      {"金土", " and ( wuhang = '金' or  wuhang = '土' ) "},
-      {"木水火", " and ( wuhang = '木' or  wuhang = '水' or  wuhang = '火'  ) "},
-      {"木水火土", " and ( wuhang = '木' or  wuhang = '水' or  wuhang = '火' or  wuhang = '土' ) "},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ElementFilter(testing::Elements(c.boxes)).ToUtf8(), c.filter) << c.boxes;
+  for (const auto& c : cases) {
+    const ResultSet rows = connection.Run(Gbk::Ascii("select zi from word where Aflag is null") +
+                                          ElementFilter(testing::Elements(c.boxes)) + Gbk::Ascii(" order by id"));
+    std::vector<std::string> kept;
+    for (int r = 0; r < rows.RowCount(); ++r) kept.push_back(rows.Text(r, 0).ToUtf8());
+    EXPECT_EQ(kept, c.kept) << c.boxes;
+  }
 }
 
 TEST(SexFilter, FreePairsKeepSexlessCharactersForGirlsOnly) {
