@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "base/birth_moment.h"
-#include "base/workbench_inputs.h"
+#include "naming/core/workbench_inputs.h"
 #include "naming/ui/workbench_controls.h"
 #include "widgets/workbench_texts.h"
 

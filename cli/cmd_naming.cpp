@@ -62,7 +62,7 @@ int Plans(const std::vector<std::string>& argv, Output& out) {
   if (!args.positionals().empty()) throw UsageError("unexpected " + Quoted(args.positionals()[0]));
   const WorkbenchInputs in = ReadInputs(args);
   NamingDatabase db;
-  out.Lines(BuildStrokePlans(db.plan_query, in).entries);
+  out.Lines(BuildStrokePlans(db.plan_query, in).Entries());
   return 0;
 }
 
@@ -76,14 +76,15 @@ class ShowingSink : public RunSink {
     high_scores_.clear();
   }
   void QueryStarted(int, int) override {}
-  void Candidate(Gbk name) override {
+  void Candidate(NameCandidate candidate) override {
     if (unreadable_) return;
-    if (!display_.Show(name, picking_)) {
-      unreadable_ = name.Trimmed();
+    const Gbk name = candidate.Shown().Trimmed();
+    if (!display_.Show(candidate, picking_)) {
+      unreadable_ = name;
       run_flag_ = false;
       return;
     }
-    names_.push_back(name.Trimmed());
+    names_.push_back(name);
     Collect();
   }
   void Finish() {
@@ -129,7 +130,8 @@ int Generate(const std::vector<std::string>& argv, Output& out) {
       throw InputError("读不懂笔画方案" + Quoted(*args.Value("plan")) + "，应写成如7|16-9(95分)的样子");
     }
   }
-  run.plan_entries.assign(plans.entries.begin() + 1, plans.entries.end());
+  const std::vector<Gbk> entries = plans.Entries();
+  run.plan_entries.assign(entries.begin() + 1, entries.end());
 
   std::atomic<bool> run_flag{true};
   ShowingSink sink({!args.Flag("no-pick"), Gbk::Number(threshold)}, run_flag);

@@ -45,8 +45,8 @@ int Strokes(const std::vector<std::string>& argv, Output& out) {
         }
         // A character without a count (a letter, a digit, a blank, punctuation)
         // says so: 0 would read as a count.
-        const int strokes = StrokeCount(ch);
-        const Gbk count = strokes > 0 ? Gbk::Number(strokes) : GBK("无");
+        const std::optional<int> strokes = StrokeCount(ch);
+        const Gbk count = strokes ? Gbk::Number(*strokes) : GBK("无");
         it = known.emplace(ch.bytes(), ch + Gbk::Ascii("\t") + count + Gbk::Ascii("\t") + element).first;
       }
       out.Line(it->second);

@@ -10,7 +10,9 @@
 namespace mirevo {
 namespace {
 
-int Strokes(const Gbk& character) { return character.empty() ? 0 : StrokeCount(character); }
+// An empty position counts 0; the analysis refuses a name with a character
+// without a count before it is scored (NameCharactersMessage).
+int Strokes(const Gbk& character) { return character.empty() ? 0 : StrokeCount(character).value_or(0); }
 
 }  // namespace
 

@@ -255,10 +255,10 @@ TEST_F(BuiltZh, EveryCommonSurnameGetsItsPlansBestFirst) {
       EXPECT_GE(Usable(p.bh21, kGirlSingle), 1) << p.bh21;
     }
   };
-  for (const char* s : refdata::kCommonSurnames) check(s, 12, StrokeCount(Gbk::FromUtf8(s)), 0);
+  for (const char* s : refdata::kCommonSurnames) check(s, 12, StrokeCount(Gbk::FromUtf8(s)).value_or(0), 0);
   for (const char* s : refdata::kCompoundSurnames) {
     const Gbk g = Gbk::FromUtf8(s);
-    check(s, 22, StrokeCount(g.Slice(1, 2)), StrokeCount(g.Slice(3, 2)));
+    check(s, 22, StrokeCount(g.Slice(1, 2)).value_or(0), StrokeCount(g.Slice(3, 2)).value_or(0));
   }
 }
 

@@ -192,7 +192,7 @@ class MainWindowTest : public QObject {
   void opensTheNamingConnection() {
     TFrmZiveda w(nullptr, CountingExits());
     QVERIFY(w.naming_db().connection.ok());
-    QCOMPARE(StrokeCount(w.naming_db().plan_query, Gbk::FromUtf8("张")), 11);
+    QCOMPARE(StrokeCount(w.naming_db().plan_query, Gbk::FromUtf8("张")).value_or(0), 11);
   }
 
   void aMissingDatabaseIsReportedAndTheWindowStillOpens() {

@@ -76,7 +76,7 @@ ExpectedPanes Expect(const RunInputs& in, const Picking& picking) {
     void StartRun() override { d.StartRun(); }
     void ClearHighScores() override {}
     void QueryStarted(int, int) override {}
-    void Candidate(Gbk name) override { d.Show(name, picking); }
+    void Candidate(NameCandidate candidate) override { d.Show(candidate, picking); }
     CandidateDisplay d;
     Picking picking;
   } sink;
@@ -97,7 +97,7 @@ RunInputs AllPlansOf(const char* surname) {
   NamingDatabase db;
   StrokePlans plans = BuildStrokePlans(db.plan_query, in.workbench);
   in.plan = AutomaticPlan();
-  in.plan_entries.assign(plans.entries.begin() + 1, plans.entries.end());
+  for (const StrokePlan& plan : plans.plans) in.plan_entries.push_back(plan.Entry());
   return in;
 }
 

@@ -46,7 +46,7 @@ void OneShotStrokeCounts(benchmark::State& state) {
   const std::vector<Gbk> chars = DictionaryCharacters();
   for (auto _ : state) {
     long sum = 0;
-    for (const Gbk& c : chars) sum += StrokeCount(c);
+    for (const Gbk& c : chars) sum += StrokeCount(c).value_or(0);
     benchmark::DoNotOptimize(sum);
   }
   state.counters["lookups/s"] =

@@ -11,11 +11,27 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/core/refdb.h"
 
 namespace mirevo::bench {
+
+// Binds `params` to the placeholders of `stmt` in order, as the data layer does.
+inline void BindValues(sqlite3_stmt* stmt, const SqlParams& params) {
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const int at = static_cast<int>(i) + 1;
+    if (const auto* whole = std::get_if<long long>(&params[i])) {
+      sqlite3_bind_int64(stmt, at, *whole);
+    } else if (const auto* real = std::get_if<double>(&params[i])) {
+      sqlite3_bind_double(stmt, at, *real);
+    } else {
+      const std::string utf8 = std::get<Gbk>(params[i]).ToUtf8();
+      sqlite3_bind_text64(stmt, at, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+  }
+}
 
 class QueryFloor {
  public:
@@ -32,6 +48,8 @@ class QueryFloor {
       if (sqlite3_prepare_v3(db, q.sql.c_str(), static_cast<int>(q.sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
                              nullptr) != SQLITE_OK)
         Fail(q.sql);
+      // The values are bound once: a replay asks each question as it was asked.
+      BindValues(stmt, q.params);
       statements_.push_back(stmt);
     }
   }

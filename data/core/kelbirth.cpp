@@ -6,7 +6,7 @@ namespace mirevo {
 
 std::optional<NoteRow> NoteRowOf(const Gbk& key) {
   const ResultSet r =
-      RunOneShot(RefDb::KelBirth, Gbk::Ascii("select Tite,content from Noter where Cid = ") + SqlQuoted(key));
+      RunOneShot(RefDb::KelBirth, BoundSql(Gbk::Ascii("select Tite,content from Noter where Cid = ?"), {key}));
   if (r.Empty()) return std::nullopt;
   return NoteRow{r.Text(0, "Tite"), r.Text(0, "content")};
 }

@@ -7,15 +7,15 @@
 namespace mirevo {
 
 std::optional<long long> TalentGradeOf(const Gbk& config) {
-  const ResultSet r = RunOneShot(
-      RefDb::KelFile, Gbk::Ascii("Select djc from sancai where title = ") + SqlQuoted(config) + Gbk::Ascii(" "));
+  const ResultSet r =
+      RunOneShot(RefDb::KelFile, BoundSql(Gbk::Ascii("Select djc from sancai where title = ?"), {config}));
   if (r.Empty()) return std::nullopt;
   return r.Int(0, 0);
 }
 
 std::optional<std::array<Gbk, 8>> TalentReadingRow(const Gbk& config) {
-  const ResultSet r = RunOneShot(RefDb::KelFile, Gbk::Ascii("Select * from sancai2009 where title = ") +
-                                                     SqlQuoted(config) + Gbk::Ascii(" limit 1"));
+  const ResultSet r =
+      RunOneShot(RefDb::KelFile, BoundSql(Gbk::Ascii("Select * from sancai2009 where title = ? limit 1"), {config}));
   static constexpr std::array<const char*, 8> kColumns = {"yy", "jcy", "jx1", "cgy", "jx2", "rjgx", "jx3", "xg"};
   std::array<int, 8> at{};
   for (std::size_t i = 0; i < kColumns.size(); ++i) at[i] = r.RequiredColumn(kColumns[i]);
@@ -26,7 +26,7 @@ std::optional<std::array<Gbk, 8>> TalentReadingRow(const Gbk& config) {
 }
 
 std::optional<Gbk> NumberTextOf(int number, const char* column) {
-  const ResultSet r = RunOneShot(RefDb::KelFile, Gbk("Select * from \"81\" where num = " + std::to_string(number)));
+  const ResultSet r = RunOneShot(RefDb::KelFile, BoundSql(Gbk::Ascii("Select * from \"81\" where num = ?"), {number}));
   const int col = r.RequiredColumn(column);
   if (r.Empty()) return std::nullopt;
   return r.Text(0, col);

@@ -5,13 +5,11 @@
 namespace mirevo {
 namespace {
 
-// Each text value enters the SQL quote-doubled, so a quote in a character cannot
-// break or change the statement.
-Gbk ByColumn(const char* select_and_column, const Gbk& character, const char* tail) {
-  return Gbk::Ascii(select_and_column) + SqlQuoted(character) + Gbk::Ascii(tail);
-}
+// A lookup by one character: the character is bound to the statement's
+// placeholder, never written into its text.
+BoundSql ByColumn(const char* sql, const Gbk& character) { return BoundSql(Gbk::Ascii(sql), {character}); }
 
-int PlanQueryInt(Query& q, const Gbk& sql) {
+int PlanQueryInt(Query& q, const BoundSql& sql) {
   q.Close();
   q.SetSql(sql);
   q.Open();
@@ -19,7 +17,7 @@ int PlanQueryInt(Query& q, const Gbk& sql) {
 }
 
 // A query that fails counts 0; a file that cannot serve is said.
-int OneShotStrokes(const Gbk& sql) {
+int OneShotStrokes(const BoundSql& sql) {
   try {
     ResultSet r = RunOneShot(RefDb::Dazezed, sql);
     return CheckedStrokeCount(r.Int(0, r.Column("bh")), r.file());
@@ -30,31 +28,33 @@ int OneShotStrokes(const Gbk& sql) {
   }
 }
 
+// A count of 0 (or none given) is no count.
+std::optional<int> Counted(int strokes) { return strokes > 0 ? std::optional<int>(strokes) : std::nullopt; }
+
 }  // namespace
 
-int StrokeCount(Query& plan_query, const Gbk& character) {
-  int strokes = PlanQueryInt(plan_query, ByColumn("select bh from word where zi = ", character, " limit 1"));
-  if (strokes == 0)
-    strokes = PlanQueryInt(plan_query, ByColumn("select bh from word where ft = ", character, " limit 1"));
+std::optional<int> StrokeCount(Query& plan_query, const Gbk& character) {
+  int strokes = PlanQueryInt(plan_query, ByColumn("select bh from word where zi = ? limit 1", character));
+  if (strokes == 0) strokes = PlanQueryInt(plan_query, ByColumn("select bh from word where ft = ? limit 1", character));
   plan_query.Close();
-  return strokes;
+  return Counted(strokes);
 }
 
-int StrokeCount(const Gbk& character) {
-  int strokes = OneShotStrokes(ByColumn("select  bh from word where zi = ", character, " limit 1"));
-  if (strokes == 0) strokes = OneShotStrokes(ByColumn("select  bh from word where ft = ", character, "  limit 1"));
-  return strokes;
+std::optional<int> StrokeCount(const Gbk& character) {
+  int strokes = OneShotStrokes(ByColumn("select bh from word where zi = ? limit 1", character));
+  if (strokes == 0) strokes = OneShotStrokes(ByColumn("select bh from word where ft = ? limit 1", character));
+  return Counted(strokes);
 }
 
 Gbk CharacterElement(Query& plan_query, const Gbk& character) {
-  auto read = [&](const Gbk& sql) {
+  auto read = [&](const BoundSql& sql) {
     plan_query.Close();
     plan_query.SetSql(sql);
     plan_query.Open();
     return plan_query.Result().Text(0, 0);
   };
-  Gbk element = read(ByColumn("select wuhang from word where zi = ", character, ""));
-  if (element.empty()) element = read(ByColumn("select wuhang from word where ft = ", character, " "));
+  Gbk element = read(ByColumn("select wuhang from word where zi = ?", character));
+  if (element.empty()) element = read(ByColumn("select wuhang from word where ft = ?", character));
   plan_query.Close();
   return element;
 }
@@ -91,10 +91,11 @@ Gbk Quoted(const Gbk& character) {
 
 }  // namespace
 
-Gbk NameCharactersMessage(const Gbk& text, const std::function<int(const Gbk&)>& strokes) {
+Gbk NameCharactersMessage(const Gbk& text, const std::function<std::optional<int>(const Gbk&)>& strokes) {
   for (const Gbk& c : CharactersOf(text)) {
     if (!IsGbkHan(c)) return Quoted(c) + GBK("不是汉字，请输入汉字!");
-    if (strokes(c) <= 0) return GBK("字典里没有") + Quoted(c) + GBK("的笔画数，无法用它起名或测名!");
+    if (const std::optional<int> count = strokes(c); !count || *count <= 0)
+      return GBK("字典里没有") + Quoted(c) + GBK("的笔画数，无法用它起名或测名!");
   }
   return Gbk();
 }
@@ -104,7 +105,7 @@ Gbk NameCharactersMessage(const Gbk& text) {
 }
 
 Gbk CharacterMeaning(const Gbk& character) {
-  const ResultSet r = RunOneShot(RefDb::Dazezed, ByColumn("select yi from ziyi where zi = ", character, " limit 1"));
+  const ResultSet r = RunOneShot(RefDb::Dazezed, ByColumn("select yi from ziyi where zi = ? limit 1", character));
   return r.Text(0, 0).Trimmed();
 }
 
@@ -123,14 +124,15 @@ std::vector<Gbk> MeaningLines(const Gbk& text, const std::function<Gbk(const Gbk
 }
 
 int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1, const Gbk& given2) {
-  int bh11 = StrokeCount(surname1);
-  int bh12 = surname2.empty() ? 0 : StrokeCount(surname2);
-  int bh21 = given1.empty() ? 0 : StrokeCount(given1);
-  int bh22 = given2.empty() ? 0 : StrokeCount(given2);
-  std::string sql = "select  zf from zh where bh11 = " + std::to_string(bh11) + " and bh12 = " + std::to_string(bh12) +
-                    " and bh21 = " + std::to_string(bh21) + " and bh22 = " + std::to_string(bh22) + "  limit 1";
+  auto strokes = [](const Gbk& c) { return c.empty() ? 0 : StrokeCount(c).value_or(0); };
+  const int bh11 = strokes(surname1);
+  const int bh12 = strokes(surname2);
+  const int bh21 = strokes(given1);
+  const int bh22 = strokes(given2);
+  const BoundSql sql(Gbk::Ascii("select zf from zh where bh11 = ? and bh12 = ? and bh21 = ? and bh22 = ? limit 1"),
+                     {bh11, bh12, bh21, bh22});
   try {
-    ResultSet r = RunOneShot(RefDb::Dazezed, Gbk(sql));
+    ResultSet r = RunOneShot(RefDb::Dazezed, sql);
     return static_cast<int>(r.Int(0, r.Column("zf")));
   } catch (const DataFileError&) {
     throw;
@@ -141,7 +143,7 @@ int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1
 
 std::optional<PinyinRow> PinyinRowOf(Query& query, const Gbk& character) {
   query.Close();
-  query.SetSql(Gbk::Ascii("select py, dy, xs from pinyin where zi = ") + SqlQuoted(character) + Gbk::Ascii(" limit 1"));
+  query.SetSql(ByColumn("select py, dy, xs from pinyin where zi = ? limit 1", character));
   query.Open();
   const ResultSet& rs = query.Result();
   std::optional<PinyinRow> row;

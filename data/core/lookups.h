@@ -12,14 +12,16 @@
 namespace mirevo {
 
 // Stroke count of one character (2 bytes), tried first as a simplified form (zi),
-// then as a traditional form (ft); 0 when the dictionary gives none.
+// then as a traditional form (ft); std::nullopt when the dictionary gives none (no
+// row, or a row whose count is 0 or not given): the caller decides what a
+// character without a count means (most refuse the name, NameCharactersMessage).
 // This form runs on the given query (the naming connection's plan query); a
 // database error reaches the caller as DbError. A count outside 0–200 is damaged
 // data (DataFileError), in both forms.
-int StrokeCount(Query& plan_query, const Gbk& character);
-// One-shot form: a failed query counts as 0; a file or table that cannot serve
-// reaches the caller as DataFileError.
-int StrokeCount(const Gbk& character);
+std::optional<int> StrokeCount(Query& plan_query, const Gbk& character);
+// One-shot form: a failed query gives no count; a file or table that cannot
+// serve reaches the caller as DataFileError.
+std::optional<int> StrokeCount(const Gbk& character);
 
 // Element (wuhang) of one character as stored, simplified form first, then
 // traditional; empty when the dictionary gives none. Runs on the given query; a
@@ -39,7 +41,7 @@ bool IsGbkHan(const Gbk& character);
 // gives no count is refused as one without strokes. `strokes` answers the count
 // of one character; the text is expected trimmed and not empty (an empty text
 // passes: the callers say "姓不能为空!" and the like themselves).
-Gbk NameCharactersMessage(const Gbk& text, const std::function<int(const Gbk&)>& strokes);
+Gbk NameCharactersMessage(const Gbk& text, const std::function<std::optional<int>(const Gbk&)>& strokes);
 // The same with the one-shot StrokeCount; DataFileError when Dazezed.dll cannot
 // serve.
 Gbk NameCharactersMessage(const Gbk& text);
@@ -57,8 +59,9 @@ std::vector<Gbk> MeaningLines(const Gbk& text);
 std::vector<Gbk> MeaningLines(const Gbk& text, const std::function<Gbk(const Gbk&)>& meaning);
 
 // Stored score of the stroke combination of a name's four character positions
-// (each one character or empty for a position the name lacks); 0 when the table
-// holds none or the query fails; DataFileError when Dazezed.dll cannot serve.
+// (each one character or empty for a position the name lacks; a character
+// without a count asks for 0 strokes); 0 when the table holds none or the query
+// fails; DataFileError when Dazezed.dll cannot serve.
 int StrokeComboScore(const Gbk& surname1, const Gbk& surname2, const Gbk& given1, const Gbk& given2);
 
 // The readings of one character in table pinyin, numbered as stored (li3).

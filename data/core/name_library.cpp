@@ -7,7 +7,7 @@ namespace mirevo {
 std::optional<LibraryEntry> LibraryEntryOf(const Gbk& given) {
   if (CharactersOf(given).size() != 2 || given.size() != 4) return std::nullopt;
   const ResultSet rows =
-      RunOneShot(RefDb::Dazezed, Gbk::Ascii("select nan, nv from ming where ming = ") + SqlQuoted(given));
+      RunOneShot(RefDb::Dazezed, BoundSql(Gbk::Ascii("select nan, nv from ming where ming = ?"), {given}));
   if (rows.Empty()) return std::nullopt;
   return LibraryEntry{rows.Int(0, 0) == 1, rows.Int(0, 1) == 1};
 }

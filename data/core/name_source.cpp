@@ -18,11 +18,10 @@ bool IsGivenName(const std::vector<Gbk>& chars) {
   return true;
 }
 
-Gbk LookupSql(const Gbk& given) {
-  return Gbk::Ascii(
-             "select l.line, l.work, l.title, l.author from source_name n join source_line l on l.id = n.line "
-             "where n.ming = ") +
-         SqlQuoted(given);
+BoundSql LookupSql(const Gbk& given) {
+  return BoundSql(Gbk::Ascii("select l.line, l.work, l.title, l.author from source_name n join source_line l on l.id = "
+                             "n.line where n.ming = ?"),
+                  {given});
 }
 
 }  // namespace

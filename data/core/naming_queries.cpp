@@ -5,9 +5,6 @@
 namespace mirevo {
 namespace {
 
-Gbk Line(const std::string& ascii) { return Gbk::Ascii(ascii); }
-std::string N(int value) { return std::to_string(value); }
-
 // One-character given names get 40 plans, two-character ones 20, and a fixed
 // character widens either to 80.
 int PlanLimit(const PlanQueryTerms& terms) {
@@ -15,7 +12,8 @@ int PlanLimit(const PlanQueryTerms& terms) {
   return terms.code.given_characters == 1 ? 40 : 20;
 }
 
-Gbk A(const char* ascii) { return Gbk::Ascii(ascii); }
+BoundSql A(const char* ascii) { return BoundSql(Gbk::Ascii(ascii)); }
+BoundSql V(SqlValue value) { return Bound(std::move(value)); }
 
 // The subquery of a given-name position: the dictionary's usable characters of
 // a stroke count, or the fixed character alone.
@@ -41,17 +39,16 @@ const PositionShape kSecondBatch = {
 // The one-row table of a fixed character. Its marks and element come from the
 // character's own row when the dictionary has one (simplified form first), else
 // from the first row, so that a character the dictionary lacks still yields names.
-Gbk FixedCharacterTable(const PositionShape& shape, const Gbk& character) {
-  const Gbk literal = SqlQuoted(character);
-  return A("select ") + literal + A(shape.fixed) + A("order by case when zi = ") + literal + A(" then 0 when ft = ") +
-         literal + A(" then 1 else 2 end limit 1");
+BoundSql FixedCharacterTable(const PositionShape& shape, const Gbk& character) {
+  return A("select ") + V(character) + A(shape.fixed) + A("order by case when zi = ") + V(character) +
+         A(" then 0 when ft = ") + V(character) + A(" then 1 else 2 end limit 1");
 }
 
-Gbk StrokeCondition(int strokes) { return Gbk::Ascii(" and bh = " + std::to_string(strokes)); }
+BoundSql StrokeCondition(int strokes) { return A(" and bh = ") + V(strokes); }
 
 // The condition of a plan's select when only given names with a classical source
 // are wanted (table source_name holds every such name).
-Gbk SourceCondition(bool second) {
+BoundSql SourceCondition(bool second) {
   return A(second ? " where a.zi || b.zi in (select ming from source_name)"
                   : " where a.zi in (select ming from source_name)");
 }
@@ -61,10 +58,11 @@ Gbk SourceCondition(bool second) {
 // usable mark and sex marks (the library's sex of the pair decides). A character
 // with several dictionary rows of the plan's strokes counts once, with its
 // smallest weight. The offsets are those of the positions of any run.
-Gbk LibraryPosition(const char* column, int offset, const Gbk& elements, int strokes) {
-  Gbk text = Gbk::Ascii(std::string("select zi,min(px) + ") + N(offset) + " as px,min(id) as id,wuhang from word " +
-                        "where zi in (select " + column + " from ming) ") +
-             elements;
+BoundSql LibraryPosition(const char* column, int offset, const Gbk& elements, int strokes) {
+  BoundSql text = A("select zi,min(px) + ") + V(offset) +
+                  BoundSql(Gbk::Ascii(std::string(" as px,min(id) as id,wuhang from word where zi in (select ") +
+                                      column + " from ming) ")) +
+                  elements;
   if (strokes > 0) text += StrokeCondition(strokes);
   return text + A(" group by zi");
 }
@@ -73,24 +71,33 @@ Gbk LibraryPosition(const char* column, int offset, const Gbk& elements, int str
 // not sound like.
 Gbk SurnameLast(const Gbk& surname) { return surname.size() <= 2 ? surname : surname.Slice(surname.size() - 1, 2); }
 
+// The name columns of a plan's select: the surname, the given name `given` (an
+// SQL expression) and the plan's score text (xing, ming, fen), after the whole
+// name mz, which keeps the union's duplicates and its order of equal weights as
+// they were when the name was the only column.
+BoundSql NameColumns(const Gbk& surname, const char* given, const Gbk& score) {
+  return A("select ") + V(surname) + A(" || ") + A(given) + A(" || ") + V(score) + A(" as mz,") + V(surname) +
+         A(" as xing,") + A(given) + A(" as ming,") + V(score) + A(" as fen,");
+}
+
 // The select of one plan of a library run: the library's pairs for the run's sex
 // whose characters fit the plan, without the pairs that break the sound rules,
 // repeat a character of the surname or make a famous person's whole name.
-Gbk LibrarySelect(const WorkbenchInputs& in, bool single, const Gbk& score, const Gbk& a, const Gbk& b) {
-  Gbk text = A("select ") + SqlQuoted(in.surname) + A(" || a.zi || b.zi || ") + SqlQuoted(score) + A(" as mz,") +
-             A(single ? "(a.px + b.px + a.id) as px," : "(a.px + b.px) as px,") +
-             A("1 as you,a.wuhang as wuhang1,b.wuhang as wuhang2 from ming m join (") + a +
-             A(") a on a.zi = m.a join (") + b + A(") b on b.zi = m.b where ") + A(in.male ? "m.nan = 1" : "m.nv = 1") +
-             A(" and m.alike = 0 and m.ka not in (select xk from sound where zi = ") +
-             SqlQuoted(SurnameLast(in.surname)) + A(") and m.kb not in (select xk from sound where zi = ") +
-             SqlQuoted(SurnameLast(in.surname)) + A(")");
+BoundSql LibrarySelect(const CandidateQueryTerms& in, bool single, const Gbk& score, const BoundSql& a,
+                       const BoundSql& b) {
+  BoundSql text = NameColumns(in.surname, "a.zi || b.zi", score) +
+                  A(single ? "(a.px + b.px + a.id) as px," : "(a.px + b.px) as px,") +
+                  A("1 as you,a.wuhang as wuhang1,b.wuhang as wuhang2 from ming m join (") + a +
+                  A(") a on a.zi = m.a join (") + b + A(") b on b.zi = m.b where ") +
+                  A(in.male ? "m.nan = 1" : "m.nv = 1") +
+                  A(" and m.alike = 0 and m.ka not in (select xk from sound where zi = ") + V(SurnameLast(in.surname)) +
+                  A(") and m.kb not in (select xk from sound where zi = ") + V(SurnameLast(in.surname)) + A(")");
   // Nor may the given name repeat a character of the surname (欧阳 + 晓阳).
   for (const Gbk& ch : CharactersOf(in.surname)) {
-    const Gbk literal = SqlQuoted(ch);
-    text += A(" and m.a <> ") + literal + A(" and m.b <> ") + literal;
+    text += A(" and m.a <> ") + V(ch) + A(" and m.b <> ") + V(ch);
   }
   // Nor a whole name that is a famous person's.
-  text += A(" and ") + SqlQuoted(in.surname) + A(" || m.ming not in (select xm from mingren)");
+  text += A(" and ") + V(in.surname) + A(" || m.ming not in (select xm from mingren)");
   if (in.source_wanted) text += A(" and m.ming in (select ming from source_name)");
   return text;
 }
@@ -111,19 +118,19 @@ const Gbk& SinglePiece(int i) {
 
 }  // namespace
 
-std::vector<Gbk> StrokePlanSql(const PlanQueryTerms& terms) {
-  std::vector<Gbk> lines;
-  const std::string head = "select bh11,bh12,bh21,bh22,zf from zh where bh21 < 25 and bh22 < 25 and ";
+std::vector<BoundSql> StrokePlanSql(const PlanQueryTerms& terms) {
+  std::vector<BoundSql> lines;
+  const BoundSql head = A("select bh11,bh12,bh21,bh22,zf from zh where bh21 < 25 and bh22 < 25 and lx = ") +
+                        V(terms.code.value()) + A(" and bh11 = ") + V(terms.s1);
   if (terms.code.surname_characters == 1)
-    lines.push_back(Line(head + " lx = " + N(terms.code.value()) + " and bh11 = " + N(terms.s1) + " "));
+    lines.push_back(head);
   else
-    lines.push_back(Line(head + "lx = " + N(terms.code.value()) + " and bh11 = " + N(terms.s1) +
-                         " and bh12 = " + N(terms.s2) + " "));
-  if (terms.f2 > 0) lines.push_back(Line(" and bh21 = " + N(terms.f2) + " "));
-  if (terms.f3 > 0) lines.push_back(Line(" and bh22 = " + N(terms.f3) + " "));
-  if (terms.minimum) lines.push_back(Line(" and zf >= " + N(*terms.minimum) + " "));
-  lines.push_back(Line(" order by jxjx asc,zf asc"));
-  lines.push_back(Line(" limit " + N(PlanLimit(terms))));
+    lines.push_back(head + A(" and bh12 = ") + V(terms.s2));
+  if (terms.f2 > 0) lines.push_back(A(" and bh21 = ") + V(terms.f2));
+  if (terms.f3 > 0) lines.push_back(A(" and bh22 = ") + V(terms.f3));
+  if (terms.minimum) lines.push_back(A(" and zf >= ") + V(*terms.minimum));
+  lines.push_back(A(" order by jxjx asc,zf asc"));
+  lines.push_back(A(" limit ") + V(PlanLimit(terms)));
   return lines;
 }
 
@@ -141,7 +148,7 @@ Gbk ElementFilter(const ElementSet& elements) {
   return Gbk::Ascii(" and ( ") + joined + Gbk::Ascii(" ) ");
 }
 
-Gbk SexFilter(const WorkbenchInputs& in) {
+Gbk SexFilter(const CandidateQueryTerms& in) {
   // A one-character name, or one whose other character is fixed, may also use
   // characters that carry no sex ('0'); a free pair keeps them for girls only.
   const bool wide = in.single_given || in.fixed_wanted;
@@ -154,7 +161,7 @@ Gbk SexFilter(const WorkbenchInputs& in) {
 
 Gbk SecondCharacterMark(bool male) { return Gbk::Ascii(male ? " and nan = 1 " : " and nv = 1 "); }
 
-PlanSelect BuildPlanSelect(const WorkbenchInputs& in, QueryMode mode, const PlanStrokes& plan) {
+PlanSelect BuildPlanSelect(const CandidateQueryTerms& in, QueryMode mode, const PlanStrokes& plan) {
   const bool single = mode == QueryMode::kSinglePlan;
   const PositionShape& first = single ? kFirstSingle : kFirstBatch;
   const PositionShape& second = single ? kSecondSingle : kSecondBatch;
@@ -165,22 +172,22 @@ PlanSelect BuildPlanSelect(const WorkbenchInputs& in, QueryMode mode, const Plan
     const bool fixed_second = in.fixed_wanted && in.fixed_position == FixedPosition::kThird;
     if (fixed_second || plan.c > 0) {
       const Gbk elements = ElementFilter(in.elements);
-      const Gbk a = fixed_first ? FixedCharacterTable(first, in.fixed_character)
-                                : LibraryPosition("a", single ? 551 : 1000, elements, plan.d);
-      const Gbk b = fixed_second ? FixedCharacterTable(second, in.fixed_character)
-                                 : LibraryPosition("b", single ? 5000 : 5001, elements, plan.c);
+      const BoundSql a = fixed_first ? FixedCharacterTable(first, in.fixed_character)
+                                     : LibraryPosition("a", single ? 551 : 1000, elements, plan.d);
+      const BoundSql b = fixed_second ? FixedCharacterTable(second, in.fixed_character)
+                                      : LibraryPosition("b", single ? 5000 : 5001, elements, plan.c);
       return {LibrarySelect(in, single, plan.score, a, b), true};
     }
   }
 
-  Gbk a;
+  BoundSql a;
   if (in.fixed_wanted && in.fixed_position == FixedPosition::kSecond) {
     a = FixedCharacterTable(first, in.fixed_character);
   } else {
     a = A(first.base) + filter;
     if (plan.d > 0) a += StrokeCondition(plan.d);
   }
-  Gbk b;
+  BoundSql b;
   if (in.two_given()) {
     if (in.fixed_wanted && in.fixed_position == FixedPosition::kThird)
       b = FixedCharacterTable(second, in.fixed_character);
@@ -188,38 +195,33 @@ PlanSelect BuildPlanSelect(const WorkbenchInputs& in, QueryMode mode, const Plan
       b = A(second.base) + filter + SecondCharacterMark(in.male) + StrokeCondition(plan.c);
   }
 
-  const Gbk name_head = A("select ") + SqlQuoted(in.surname);
-  const Gbk score = SqlQuoted(plan.score);
-  if (b.empty()) {
-    const char* tail = single ? "  as mz,(a.px + a.id) as px,1 as you,a.wuhang as wuhang1 from ("
-                              : " as mz,(a.px+ a.id) as px,1 as you,a.wuhang as wuhang1 from (";
-    Gbk text = name_head + A(" || a.zi || ") + score + A(tail) + a + A(") a ");
+  if (b.text.empty()) {
+    BoundSql text = NameColumns(in.surname, "a.zi", plan.score) +
+                    A("(a.px + a.id) as px,1 as you,a.wuhang as wuhang1 from (") + a + A(") a ");
     if (in.source_wanted) text += SourceCondition(false);
     return {text, false};
   }
   const char* you = in.male ? "a.nan + b.nan as you" : "a.nv + b.nv as you";
-  Gbk text = name_head + A(" || a.zi || b.zi || ") + score;
-  if (single)
-    text += A(in.male ? " as mz," : "  as mz,") + A("(a.px + b.px + a.id) as px,") + A(you) +
-            A(",a.wuhang as wuhang1,b.wuhang as wuhang2  from (");
-  else
-    text += A(" as mz,(a.px + b.px) as px,") + A(you) + A(",a.wuhang as wuhang1,b.wuhang as wuhang2 from (");
+  BoundSql text = NameColumns(in.surname, "a.zi || b.zi", plan.score) +
+                  A(single ? "(a.px + b.px + a.id) as px," : "(a.px + b.px) as px,") + A(you) +
+                  A(",a.wuhang as wuhang1,b.wuhang as wuhang2 from (");
   text += a + A(") a , (") + b + A(") b");
   if (in.source_wanted) text += SourceCondition(true);
   return {text, true};
 }
 
-Gbk BuildCandidateQuery(const WorkbenchInputs& in, QueryMode mode, const std::vector<PlanStrokes>& plans) {
-  Gbk inner;
+BoundSql BuildCandidateQuery(const CandidateQueryTerms& in, QueryMode mode, const std::vector<PlanStrokes>& plans) {
+  BoundSql inner;
   bool last_second = false;
   for (const PlanStrokes& plan : plans) {
     PlanSelect select = BuildPlanSelect(in, mode, plan);
-    if (!inner.empty()) inner += A("\n union \n");
+    if (!inner.text.empty()) inner += A("\n union \n");
     inner += select.text;
     last_second = select.second;
     if (mode == QueryMode::kSinglePlan) break;
   }
-  return A("select mz from (") + inner + A(last_second ? ") p where you > 0 order by px" : ") p order by px");
+  return A("select xing,ming,fen from (") + inner +
+         A(last_second ? ") p where you > 0 order by px" : ") p order by px");
 }
 
 }  // namespace mirevo

@@ -132,17 +132,12 @@ sqlite3* OpenOrThrow(const std::filesystem::path& file, off_t size, int threadin
   return db;
 }
 
-// The error of the last call on `db`: a fault of the file or of its tables as
-// DataFileError, anything else (broken SQL, an interrupted query) as DbError.
+// The error of the last call on `db`, sorted by its result code: a fault of the
+// file as DataFileError, anything else (broken SQL, an interrupted query) as
+// DbError.
 [[noreturn]] void ThrowSqlError(sqlite3* db, const std::filesystem::path& file) {
   const std::string message = sqlite3_errmsg(db);
   const int primary = sqlite3_extended_errcode(db) & 0xff;
-  auto after = [&](std::string_view prefix) -> std::optional<std::string> {
-    if (message.starts_with(prefix)) return message.substr(prefix.size());
-    return std::nullopt;
-  };
-  if (auto table = after("no such table: ")) throw DataFileError(file, "缺少数据表 " + *table);
-  if (auto column = after("no such column: ")) throw DataFileError(file, "数据表缺少列 " + *column);
   switch (primary) {
     case SQLITE_NOTADB: throw DataFileError(file, "不是数据库文件");
     case SQLITE_CORRUPT:
@@ -153,6 +148,178 @@ sqlite3* OpenOrThrow(const std::filesystem::path& file, off_t size, int threadin
     default: break;
   }
   throw DbError("数据库错误：" + message);
+}
+
+// The tokens of an SQL text, as far as telling the names it uses needs: names
+// (bare or quoted, unquoted here), string literals, and single punctuation.
+struct SqlToken {
+  enum Kind { kName, kQuotedName, kString, kPunct } kind;
+  std::string text;  // a name unquoted, a punctuation mark itself
+  std::size_t begin = 0, end = 0;
+};
+
+bool IsNameByte(unsigned char ch) { return std::isalnum(ch) || ch == '_' || ch == '$' || ch >= 0x80; }
+
+std::vector<SqlToken> SqlTokens(std::string_view sql) {
+  std::vector<SqlToken> tokens;
+  std::size_t i = 0;
+  while (i < sql.size()) {
+    const auto ch = static_cast<unsigned char>(sql[i]);
+    if (std::isspace(ch)) {
+      ++i;
+    } else if (sql.substr(i, 2) == "--") {
+      while (i < sql.size() && sql[i] != '\n') ++i;
+    } else if (sql.substr(i, 2) == "/*") {
+      const std::size_t close = sql.find("*/", i + 2);
+      i = close == std::string_view::npos ? sql.size() : close + 2;
+    } else if (ch == '\'' || ch == '"' || ch == '`' || ch == '[') {
+      const char close = ch == '[' ? ']' : static_cast<char>(ch);
+      SqlToken token{ch == '\'' ? SqlToken::kString : SqlToken::kQuotedName, "", i, i};
+      std::size_t j = i + 1;
+      while (j < sql.size()) {
+        if (sql[j] == close && close != ']' && j + 1 < sql.size() && sql[j + 1] == close) {
+          token.text += close;
+          j += 2;
+        } else if (sql[j] == close) {
+          ++j;
+          break;
+        } else {
+          token.text += sql[j++];
+        }
+      }
+      token.end = j;
+      tokens.push_back(std::move(token));
+      i = j;
+    } else if (IsNameByte(ch)) {
+      std::size_t j = i;
+      while (j < sql.size() && IsNameByte(static_cast<unsigned char>(sql[j]))) ++j;
+      tokens.push_back({SqlToken::kName, std::string(sql.substr(i, j - i)), i, j});
+      i = j;
+    } else {
+      tokens.push_back({SqlToken::kPunct, std::string(1, sql[i]), i, i + 1});
+      ++i;
+    }
+  }
+  return tokens;
+}
+
+bool IsWord(const SqlToken& token, std::string_view word) {
+  return token.kind == SqlToken::kName && token.text.size() == word.size() &&
+         strncasecmp(token.text.data(), word.data(), word.size()) == 0;
+}
+bool IsNameToken(const SqlToken& token) { return token.kind == SqlToken::kName || token.kind == SqlToken::kQuotedName; }
+bool IsPunct(const std::vector<SqlToken>& tokens, std::size_t at, char mark) {
+  return at < tokens.size() && tokens[at].kind == SqlToken::kPunct && tokens[at].text[0] == mark;
+}
+
+// The words that end a table's alias in a from clause.
+bool IsClauseWord(const SqlToken& token) {
+  for (const char* word :
+       {"where", "join",  "inner",  "left",  "right", "full",   "outer",     "cross",  "natural", "on", "using",
+        "order", "group", "having", "limit", "union", "except", "intersect", "window", "indexed", "not"})
+    if (IsWord(token, word)) return true;
+  return false;
+}
+
+// The tables a statement names in its from clauses and joins, in order; names of
+// table-valued functions and of the statement's own common tables left out.
+std::vector<std::string> TablesNamed(const std::vector<SqlToken>& tokens) {
+  std::set<std::string> own;  // with x as (...), with x(a, b) as (...)
+  for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+    if (!IsNameToken(tokens[i])) continue;
+    std::size_t j = i + 1;
+    if (IsPunct(tokens, j, '(')) {
+      while (j < tokens.size() && !IsPunct(tokens, j, ')')) ++j;
+      ++j;
+    }
+    if (j + 1 < tokens.size() && IsWord(tokens[j], "as") && IsPunct(tokens, j + 1, '(')) own.insert(tokens[i].text);
+  }
+  std::vector<std::string> tables;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!IsWord(tokens[i], "from") && !IsWord(tokens[i], "join")) continue;
+    std::size_t j = i + 1;
+    for (;;) {
+      if (j >= tokens.size() || !IsNameToken(tokens[j]) || IsPunct(tokens, j + 1, '(')) break;
+      // schema.table: the table is the last part.
+      if (IsPunct(tokens, j + 1, '.') && j + 2 < tokens.size() && IsNameToken(tokens[j + 2])) j += 2;
+      if (!own.contains(tokens[j].text)) tables.push_back(tokens[j].text);
+      ++j;
+      if (j < tokens.size() && IsWord(tokens[j], "as")) ++j;
+      if (j < tokens.size() && IsNameToken(tokens[j]) && !IsClauseWord(tokens[j])) ++j;  // the alias
+      if (!IsPunct(tokens, j, ',')) break;
+      ++j;
+    }
+  }
+  return tables;
+}
+
+bool TableExists(sqlite3* db, const std::string& table) {
+  return sqlite3_table_column_metadata(db, nullptr, table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr) == SQLITE_OK;
+}
+
+bool TableHasColumn(sqlite3* db, const std::string& table, const std::string& column) {
+  return sqlite3_table_column_metadata(db, nullptr, table.c_str(), column.c_str(), nullptr, nullptr, nullptr, nullptr,
+                                       nullptr) == SQLITE_OK;
+}
+
+// Why `sql` failed to prepare with SQLITE_ERROR, when the reason is the file's:
+// a table it names that the file lacks, or the column at the place the engine
+// stopped that no table of the statement holds. The engine's message is not
+// read: the names are checked against the file's schema, and a column is one
+// only when the statement prepares past that place with a value in its stead.
+// std::nullopt when the SQL itself is at fault.
+// `offset` is where the engine stopped (sqlite3_error_offset, -1 if unknown).
+std::optional<std::string> MissingFromSchema(sqlite3* db, const std::string& sql, int offset) {
+  const std::vector<SqlToken> tokens = SqlTokens(sql);
+  const std::vector<std::string> tables = TablesNamed(tokens);
+  for (const std::string& table : tables)
+    if (!TableExists(db, table)) return "缺少数据表 " + table;
+
+  if (offset < 0) return std::nullopt;
+  std::size_t first = 0;
+  while (first < tokens.size() && tokens[first].begin < static_cast<std::size_t>(offset)) ++first;
+  if (first >= tokens.size() || tokens[first].begin != static_cast<std::size_t>(offset) || !IsNameToken(tokens[first]))
+    return std::nullopt;
+  // The name there, with its qualifiers: t.x.
+  std::vector<std::string> parts = {tokens[first].text};
+  std::size_t last = first;
+  while (IsPunct(tokens, last + 1, '.') && last + 2 < tokens.size() && IsNameToken(tokens[last + 2])) {
+    last += 2;
+    parts.push_back(tokens[last].text);
+  }
+  const std::string& column = parts.back();
+  for (const std::string& table : tables) {
+    const bool qualifier_fits = parts.size() < 2 || !TableExists(db, parts[parts.size() - 2]) ||
+                                strcasecmp(parts[parts.size() - 2].c_str(), table.c_str()) == 0;
+    if (qualifier_fits && TableHasColumn(db, table, column)) return std::nullopt;
+  }
+  // A value in the name's stead: the statement goes past that place when the
+  // name was the fault (a word of broken syntax stays broken).
+  std::string probe = sql;
+  probe.replace(tokens[first].begin, tokens[last].end - tokens[first].begin, "NULL");
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v2(db, probe.c_str(), static_cast<int>(probe.size()), &stmt, nullptr);
+  const int probe_offset = rc == SQLITE_OK ? -1 : sqlite3_error_offset(db);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_OK && probe_offset >= 0 && probe_offset <= offset) return std::nullopt;
+  std::string shown;
+  for (const std::string& part : parts) shown += (shown.empty() ? "" : ".") + part;
+  return "数据表缺少列 " + shown;
+}
+
+// A statement that failed to prepare: a table or column the file lacks is the
+// file's fault (DataFileError), anything else as ThrowSqlError sorts it.
+[[noreturn]] void ThrowPrepareError(sqlite3* db, const std::filesystem::path& file, const std::string& sql) {
+  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_ERROR) {
+    // The checks make calls of their own: the message and the place are kept first.
+    const std::string message = sqlite3_errmsg(db);
+    const int offset = sqlite3_error_offset(db);
+    if (const std::optional<std::string> missing = MissingFromSchema(db, sql, offset))
+      throw DataFileError(file, *missing);
+    throw DbError("数据库错误：" + message);
+  }
+  ThrowSqlError(db, file);
 }
 
 std::string Ident(std::string_view name) {
@@ -391,7 +558,7 @@ void CheckTable(sqlite3* db, const std::filesystem::path& file, const std::strin
 // The tables a statement reads, as the engine names them while preparing it,
 // and the tables of this connection already checked.
 struct TableGuard {
-  std::mutex mutex;  // a prepare and the checks it leads to run one at a time
+  std::mutex mutex;                    // a prepare and the checks it leads to run one at a time
   std::atomic<bool> listening{false};  // only while this connection's own prepare runs
   std::vector<std::string> read;
   std::set<std::string> checked;
@@ -411,7 +578,7 @@ struct TableGuard {
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), flags, &stmt, nullptr);
     listening = false;
-    if (rc != SQLITE_OK) ThrowSqlError(db, file);
+    if (rc != SQLITE_OK) ThrowPrepareError(db, file, sql);
     if (!stmt) throw DbError("数据库错误：SQL 语句为空");
     try {
       for (const std::string& table : read) {
@@ -426,6 +593,14 @@ struct TableGuard {
     return stmt;
   }
 };
+
+BoundSql& BoundSql::operator+=(const BoundSql& more) {
+  text += more.text;
+  params.insert(params.end(), more.params.begin(), more.params.end());
+  return *this;
+}
+
+BoundSql Bound(SqlValue value) { return BoundSql(Gbk::Ascii("?"), {std::move(value)}); }
 
 DataFileError DamagedValue(const std::filesystem::path& file, std::string_view table, std::string_view column,
                            const std::string& value, const std::string& wanted) {
@@ -594,6 +769,29 @@ void Connection::Interrupt() {
   if (db_) sqlite3_interrupt(db_);
 }
 
+// Binds `params` to the placeholders of `stmt` in order (clearing what an earlier
+// run bound). DbError when their number differs from the placeholders'.
+static void BindParams(sqlite3* db, sqlite3_stmt* stmt, const SqlParams& params, const std::filesystem::path& file) {
+  sqlite3_clear_bindings(stmt);
+  const int wanted = sqlite3_bind_parameter_count(stmt);
+  if (wanted != static_cast<int>(params.size()))
+    throw DbError("数据库错误：SQL 语句要 " + std::to_string(wanted) + " 个值，给了 " + std::to_string(params.size()) +
+                  " 个");
+  for (int i = 0; i < wanted; ++i) {
+    const SqlValue& value = params[static_cast<std::size_t>(i)];
+    int rc = SQLITE_OK;
+    if (const auto* whole = std::get_if<long long>(&value)) {
+      rc = sqlite3_bind_int64(stmt, i + 1, *whole);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+      rc = sqlite3_bind_double(stmt, i + 1, *real);
+    } else {
+      const std::string utf8 = std::get<Gbk>(value).ToUtf8();
+      rc = sqlite3_bind_text64(stmt, i + 1, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    if (rc != SQLITE_OK) ThrowSqlError(db, file);
+  }
+}
+
 // Steps `stmt` to its end and keeps every row; resets the statement either way.
 struct RowReader {
   static ResultSet Read(sqlite3* db, sqlite3_stmt* stmt, const std::filesystem::path& file);
@@ -649,13 +847,14 @@ ResultSet RowReader::Read(sqlite3* db, sqlite3_stmt* stmt, const std::filesystem
   return result;
 }
 
-ResultSet Connection::Run(const Gbk& sql) {
+ResultSet Connection::Run(const Gbk& sql, const SqlParams& params) {
   if (!db_) {
     if (open_fault_) throw *open_fault_;
     throw DbError(open_error_);
   }
   sqlite3_stmt* stmt = guard_->Prepare(db_, file_, sql.ToUtf8(), 0);
   try {
+    BindParams(db_, stmt, params, file_);
     ResultSet result = RowReader::Read(db_, stmt, file_);
     sqlite3_finalize(stmt);
     return result;
@@ -665,14 +864,15 @@ ResultSet Connection::Run(const Gbk& sql) {
   }
 }
 
-void Query::AddLine(const Gbk& line) {
+void Query::AddLine(const BoundSql& line) {
   if (!sql_.empty()) sql_ += Gbk::Ascii("\n");
-  sql_ += line;
+  sql_ += line.text;
+  params_.insert(params_.end(), line.params.begin(), line.params.end());
 }
 
 void Query::Open() {
   result_.reset();
-  result_ = connection_->Run(sql_);
+  result_ = connection_->Run(sql_, params_);
 }
 
 const ResultSet& Query::Result() const {
@@ -698,12 +898,14 @@ class CachedConnection {
 
   const FileIdentity& identity() const { return id_; }
 
-  // `sql` is the GBK text of the statement, the key of its prepared form.
-  ResultSet Run(const Gbk& sql, const std::filesystem::path& file) {
+  // `sql` is the GBK text of the statement, the key of its prepared form; its
+  // values are bound afresh on every run.
+  ResultSet Run(const Gbk& sql, const SqlParams& params, const std::filesystem::path& file) {
     auto it = statements_.find(sql.bytes());
     if (it == statements_.end()) {
-      // Lookups splice their values into the text, so the texts of a long session
-      // are many; past the bound the cache starts again.
+      // The values are bound, so the texts repeat; a session that still asks
+      // very many different texts (the runs' candidate queries differ in their
+      // shape) starts the cache again past the bound.
       if (statements_.size() >= kMaxStatements) {
         for (auto& [text, stmt] : statements_) sqlite3_finalize(stmt);
         statements_.clear();
@@ -711,6 +913,7 @@ class CachedConnection {
       sqlite3_stmt* stmt = guard_.Prepare(db_, file, sql.ToUtf8(), SQLITE_PREPARE_PERSISTENT);
       it = statements_.emplace(sql.bytes(), stmt).first;
     }
+    BindParams(db_, it->second, params, file);
     return RowReader::Read(db_, it->second, file);
   }
 
@@ -730,16 +933,16 @@ thread_local std::vector<RecordedQuery>* t_recording = nullptr;
 
 void RecordOneShotQueries(std::vector<RecordedQuery>* into) { t_recording = into; }
 
-ResultSet RunOneShot(const std::filesystem::path& file, const Gbk& sql) {
+ResultSet RunOneShot(const std::filesystem::path& file, const Gbk& sql, const SqlParams& params) {
   const FileIdentity id = StatOrThrow(file);
   std::unique_ptr<CachedConnection>& slot = t_connections[file.native()];
   if (slot && !(slot->identity() == id)) slot.reset();  // replaced or rewritten: start afresh
   if (!slot) slot = std::make_unique<CachedConnection>(file, id);
-  if (t_recording) t_recording->push_back({file, sql.ToUtf8()});
-  return slot->Run(sql, file);
+  if (t_recording) t_recording->push_back({file, sql.ToUtf8(), params});
+  return slot->Run(sql, params, file);
 }
 
-ResultSet RunOneShot(RefDb db, const Gbk& sql) {
+ResultSet RunOneShot(RefDb db, const Gbk& sql, const SqlParams& params) {
   // The paths of the five files, kept by the thread until the folder changes.
   thread_local unsigned generation = 0;
   thread_local std::filesystem::path paths[5];
@@ -749,7 +952,7 @@ ResultSet RunOneShot(RefDb db, const Gbk& sql) {
       paths[static_cast<int>(each)] = PathOf(each);
     generation = now;
   }
-  return RunOneShot(paths[static_cast<int>(db)], sql);
+  return RunOneShot(paths[static_cast<int>(db)], sql, params);
 }
 
 }  // namespace mirevo

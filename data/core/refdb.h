@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/gbk.h"
@@ -99,6 +100,27 @@ class ResultSet {
   std::filesystem::path file_;  // where the rows come from
 };
 
+// A value bound to one placeholder ("?") of a statement: a whole number, a real
+// or a text (GBK; bound as UTF-8, as the files store it). Values are never
+// spliced into SQL text: only names chosen by the code (tables, columns) are.
+using SqlValue = std::variant<long long, double, Gbk>;
+using SqlParams = std::vector<SqlValue>;
+
+// An SQL text (GBK) with the values of its placeholders, in the order the
+// placeholders appear.
+struct BoundSql {
+  Gbk text;
+  SqlParams params;
+  BoundSql() = default;
+  BoundSql(Gbk sql_text, SqlParams values = {}) : text(std::move(sql_text)), params(std::move(values)) {}
+  // Appends the text and the values of `more`.
+  BoundSql& operator+=(const BoundSql& more);
+  friend BoundSql operator+(BoundSql a, const BoundSql& b) { return a += b; }
+  friend bool operator==(const BoundSql&, const BoundSql&) = default;
+};
+// One placeholder with its value.
+BoundSql Bound(SqlValue value);
+
 struct TableGuard;
 
 // One read-only connection. If the file cannot be opened the connection stays in
@@ -116,8 +138,10 @@ class Connection {
   // The reason the file could not be opened (empty when it could).
   const std::string& open_error() const { return open_error_; }
 
-  // Runs `sql` (GBK) and reads every row. Throws DbError.
-  ResultSet Run(const Gbk& sql);
+  // Runs `sql` (GBK) with `params` bound to its placeholders in order and reads
+  // every row. Throws DbError, also when the values do not match the placeholders.
+  ResultSet Run(const Gbk& sql, const SqlParams& params = {});
+  ResultSet Run(const BoundSql& sql) { return Run(sql.text, sql.params); }
   // Makes a query running on this connection in another thread fail at once
   // (DbError). Safe to call from any thread.
   void Interrupt();
@@ -139,11 +163,20 @@ class Query {
 
   void Close() { result_.reset(); }
   bool IsOpen() const { return result_.has_value(); }
-  void ClearSql() { sql_ = Gbk(); }
-  void SetSql(const Gbk& sql) { sql_ = sql; }
-  // Appends a line (the lines are joined with a line break).
-  void AddLine(const Gbk& line);
+  void ClearSql() {
+    sql_ = Gbk();
+    params_.clear();
+  }
+  void SetSql(const Gbk& sql, SqlParams params = {}) {
+    sql_ = sql;
+    params_ = std::move(params);
+  }
+  void SetSql(const BoundSql& sql) { SetSql(sql.text, sql.params); }
+  // Appends a line (the lines are joined with a line break) and the values of
+  // its placeholders.
+  void AddLine(const BoundSql& line);
   const Gbk& Sql() const { return sql_; }
+  const SqlParams& Params() const { return params_; }
   // Runs the SQL text. Throws DbError; the query is then closed.
   void Open();
   // The rows of the open query (an empty set when closed).
@@ -153,6 +186,7 @@ class Query {
  private:
   Connection* connection_;
   Gbk sql_;
+  SqlParams params_;
   std::optional<ResultSet> result_;
 };
 
@@ -164,14 +198,20 @@ class Query {
 // text. The file is looked at before every query: a file that has gone, turned
 // into something else or been replaced is reported or reopened, as a fresh
 // connection would.
-ResultSet RunOneShot(RefDb db, const Gbk& sql);
-ResultSet RunOneShot(const std::filesystem::path& file, const Gbk& sql);
+// `params` are bound to the placeholders of `sql` in order; the prepared
+// statement is kept by its text, so a lookup asked again with other values
+// reuses it.
+ResultSet RunOneShot(RefDb db, const Gbk& sql, const SqlParams& params = {});
+ResultSet RunOneShot(const std::filesystem::path& file, const Gbk& sql, const SqlParams& params = {});
+inline ResultSet RunOneShot(RefDb db, const BoundSql& sql) { return RunOneShot(db, sql.text, sql.params); }
 
 // The one-shot lookups made on this thread, recorded while `into` is set (nullptr
-// stops): the file and the SQL text (UTF-8) of each. The benchmarks replay them.
+// stops): the file, the SQL text (UTF-8) and the bound values of each. The
+// benchmarks replay them.
 struct RecordedQuery {
   std::filesystem::path file;
   std::string sql;
+  SqlParams params;
 };
 void RecordOneShotQueries(std::vector<RecordedQuery>* into);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "base/workbench_inputs.h"
+#include "data/core/naming_queries.h"
 
 namespace mirevo::testing {
 

@@ -22,17 +22,17 @@ TEST_F(Lookups, StrokeCountTriesSimplifiedThenTraditional) {
   Query q(c);
   struct Case {
     const char* ch;
-    int strokes;
+    std::optional<int> strokes;  // none: the dictionary gives no count
   } cases[] = {
-      {"张", 11},  // zi
-      {"張", 11},  // ft
-      {"发", 0},   // its rows hold 0 strokes under both columns
-      {"發", 12},  // ft of 髮
-      {"國", 11},  // traditional only
-      {"龍", 0},   // absent
-      {"", 0},     // the empty text finds nothing
-      {"'", 0},    // a quote no longer breaks the query
-      {"%", 0},
+      {"张", 11},            // zi
+      {"張", 11},            // ft
+      {"发", std::nullopt},  // its rows hold 0 strokes under both columns: no count, never 0
+      {"發", 12},            // ft of 髮
+      {"國", 11},            // traditional only
+      {"龍", std::nullopt},  // absent
+      {"", std::nullopt},    // the empty text finds nothing
+      {"'", std::nullopt},   // a quote no longer breaks the query
+      {"%", std::nullopt},
   };
   for (const auto& one : cases) {
     Gbk ch = Gbk::FromUtf8(one.ch);

@@ -223,6 +223,114 @@ TEST(OneShot, EachThreadHasItsOwnConnection) {
   EXPECT_EQ(total, 4L * 500 * 501 / 2);
 }
 
+// Values are bound to the placeholders, so a quote or a percent sign is a value;
+// a statement asked again with other values reuses its prepared form and binds
+// afresh; a count of values that does not fit the placeholders is refused.
+TEST(OneShot, BoundValuesAreValuesNeverSql) {
+  TempFolder tmp;
+  const auto file = tmp / "t.dll";
+  WriteDatabase(file,
+                "CREATE TABLE t (a INTEGER, b TEXT, c REAL);"
+                "INSERT INTO t VALUES (1,'张',0.5),(2,'it''s',1.5),(3,'%',2.5);");
+  const Gbk by_text = Gbk::Ascii("select a from t where b = ?");
+  const struct {
+    SqlParams params;
+    int rows;
+    long long first;
+  } cases[] = {
+      {{Gbk::FromUtf8("张")}, 1, 1},
+      {{Gbk::Ascii("it's")}, 1, 2},
+      {{Gbk::Ascii("%")}, 1, 3},
+      {{Gbk::Ascii("' or 1 = 1 --")}, 0, 0},
+      {{Gbk()}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const ResultSet r = RunOneShot(file, by_text, c.params);
+    EXPECT_EQ(r.RowCount(), c.rows);
+    EXPECT_EQ(r.Int(0, 0), c.first);
+  }
+  EXPECT_EQ(RunOneShot(file, Gbk::Ascii("select b from t where a = ? or c = ? order by a"), {3LL, 1.5}).RowCount(), 2);
+  EXPECT_THROW(RunOneShot(file, by_text, {}), DbError);
+  EXPECT_THROW(RunOneShot(file, by_text, {1LL, 2LL}), DbError);
+  // After a refused count the statement still serves.
+  EXPECT_EQ(RunOneShot(file, by_text, {Gbk::Ascii("%")}).Int(0, 0), 3);
+
+  // The windows' query objects gather the values of their lines.
+  Connection connection(file);
+  Query q(connection);
+  q.SetSql(BoundSql(Gbk::Ascii("select a from t where a > ?"), {0LL}));
+  q.AddLine(BoundSql(Gbk::Ascii(" and b <> ?"), {Gbk::Ascii("it's")}));
+  q.AddLine(Gbk::Ascii(" order by a desc"));
+  q.Open();
+  ASSERT_EQ(q.RowCount(), 2);
+  EXPECT_EQ(q.Result().Int(0, 0), 3);
+  q.ClearSql();
+  q.SetSql(Gbk::Ascii("select count(*) from t"));
+  q.Open();
+  EXPECT_EQ(q.Result().Int(0, 0), 3);
+
+  // The recording keeps the values with the text, so a replay asks the same.
+  std::vector<RecordedQuery> recorded;
+  RecordOneShotQueries(&recorded);
+  RunOneShot(file, by_text, {Gbk::FromUtf8("张")});
+  RecordOneShotQueries(nullptr);
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0].sql, "select a from t where b = ?");
+  EXPECT_TRUE(recorded[0].params == SqlParams{Gbk::FromUtf8("张")});
+}
+
+// A table or column the file lacks is the file's fault and is named; broken SQL
+// is a failed query. Either way the engine's message is not what decides.
+TEST(OneShot, MissingTablesAndColumnsAreToldFromBrokenSql) {
+  TempFolder tmp;
+  const auto file = tmp / "t.dll";
+  WriteDatabase(file,
+                "CREATE TABLE t (a INTEGER, b TEXT); CREATE TABLE \"81\" (num INTEGER, x TEXT);"
+                "CREATE TABLE u (a INTEGER, c TEXT);");
+  const struct {
+    const char* sql;
+    const char* reason;  // "" for broken SQL (DbError, not the file's fault)
+  } cases[] = {
+      {"select a from gone", "缺少数据表 gone"},
+      {"select t.a from t join gone g on g.a = t.a", "缺少数据表 gone"},
+      {"select t.a from t, gone where t.a = 1", "缺少数据表 gone"},
+      {"select t.a from t x, u, gone y where x.a = 1", "缺少数据表 gone"},
+      {"select a from (select a from \"82\") p", "缺少数据表 82"},
+      {"select a from t where b in (select x from missing)", "缺少数据表 missing"},
+      {"select absent from t", "数据表缺少列 absent"},
+      {"select * from \"81\" where nn = 1", "数据表缺少列 nn"},
+      {"select t.c from t", "数据表缺少列 t.c"},
+      {"select p.you from (select a from t) p", "数据表缺少列 p.you"},
+      {"select a from t where b in (select zz from u) order by a", "数据表缺少列 zz"},
+      {"select a from t order by \"gone too\"", ""},  // a quoted unknown name is a text
+      // Broken SQL stays broken SQL.
+      {"select a from t where a = 'it's'", ""},
+      {"select a from t where", ""},
+      {"select a from t, u", ""},  // a column of both tables
+      {"select a from t where a = 'no such table: t'", ""},
+      {"with w(k) as (select a from t) select k from w where k = nope", "数据表缺少列 nope"},
+      {"with w(k) as (select a from t) select k from w where", ""},
+  };
+  for (const auto& c : cases) {
+    for (bool one_shot : {true, false}) {
+      SCOPED_TRACE(std::string(c.sql) + (one_shot ? " (one-shot)" : " (connection)"));
+      try {
+        if (one_shot) {
+          RunOneShot(file, Gbk::Ascii(c.sql));
+        } else {
+          Connection connection(file);
+          connection.Run(Gbk::Ascii(c.sql));
+        }
+        if (*c.reason) ADD_FAILURE() << "no error";
+      } catch (const DataFileError& e) {
+        EXPECT_EQ(e.reason(), c.reason);
+      } catch (const DbError& e) {
+        EXPECT_STREQ("", c.reason) << e.what();
+      }
+    }
+  }
+}
+
 TEST(OneShot, StrokeCountsOutsideTheRangeAreDamagedData) {
   EXPECT_EQ(CheckedStrokeCount(0, "x.dll"), 0);
   EXPECT_EQ(CheckedStrokeCount(200, "x.dll"), 200);

@@ -5,9 +5,10 @@
 
 namespace mirevo {
 
-std::optional<bool> IsHighScore(const Gbk& candidate, const Gbk& threshold) {
-  if (candidate.Contains(Gbk::Ascii("100"))) return true;
-  std::optional<int> score = TryParseInt(candidate.Slice(candidate.Pos(Gbk::Ascii("(")) + 1, 2));
+std::optional<bool> IsHighScore(const NameCandidate& candidate, const Gbk& threshold) {
+  const Gbk& text = candidate.score;
+  if (text.Contains(Gbk::Ascii("100"))) return true;
+  std::optional<int> score = TryParseInt(text.Slice(text.Pos(Gbk::Ascii("(")) + 1, 2));
   std::optional<int> limit = TryParseInt(threshold.Trimmed());
   if (!score || !limit) return std::nullopt;
   return *score >= *limit;
@@ -52,10 +53,10 @@ void CandidateDisplay::StartRun() {
   shown_ = picked_ = 0;
 }
 
-bool CandidateDisplay::Show(const Gbk& candidate, const Picking& picking) {
-  const Gbk name = candidate.Trimmed();
+bool CandidateDisplay::Show(const NameCandidate& candidate, const Picking& picking) {
+  const Gbk name = candidate.Shown().Trimmed();
   if (picking.enabled) {
-    std::optional<bool> high = IsHighScore(name, picking.threshold);
+    std::optional<bool> high = IsHighScore(candidate, picking.threshold);
     if (!high) return false;
     if (*high) {
       high_scores_.push_back(name);

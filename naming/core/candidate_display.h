@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/gbk.h"
+#include "naming/core/candidate.h"
 
 namespace mirevo {
 
@@ -17,11 +18,12 @@ struct Picking {
   Gbk threshold;
 };
 
-// Whether a candidate such as 张伟明(95分) belongs in the high-score list: any
-// name holding "100" does; otherwise the two bytes after its first "(" are the
-// score, which must reach the threshold. std::nullopt when the score or the
-// threshold is no whole number.
-std::optional<bool> IsHighScore(const Gbk& candidate, const Gbk& threshold);
+// Whether a candidate belongs in the high-score list: one whose score text holds
+// "100" does; otherwise its score is the first two bytes after the "(" of its
+// score text (95 of (95分)), which must reach the threshold. std::nullopt when
+// the score or the threshold is no whole number (a one-digit score reads half a
+// character).
+std::optional<bool> IsHighScore(const NameCandidate& candidate, const Gbk& threshold);
 
 // A name of 10 to 15 bytes padded with blanks to 16; other lengths as they are.
 Gbk PaddedForPane(const Gbk& candidate);
@@ -38,9 +40,10 @@ class CandidateDisplay {
 
   // A run starts: the unfinished row and anything not yet taken are dropped.
   void StartRun();
-  // Shows one candidate. Returns false when its score or the threshold cannot be
-  // read: the name is then neither shown nor listed, and the run must end.
-  bool Show(const Gbk& candidate, const Picking& picking);
+  // Shows one candidate, as 张伟明(95分). Returns false when its score or the
+  // threshold cannot be read: the name is then neither shown nor listed, and the
+  // run must end.
+  bool Show(const NameCandidate& candidate, const Picking& picking);
   // The run has ended: its last, unfinished row becomes a pane line too.
   void FinishRun();
 

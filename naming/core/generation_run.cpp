@@ -10,14 +10,15 @@ namespace {
 
 // Opens the query with `sql` and hands its rows on in the fetch order of `mode`.
 // Returns false when the run flag stopped it.
-bool FetchInterleaved(Query& query, const Gbk& sql, QueryMode mode, const std::atomic<bool>& run_flag, RunSink& sink) {
+bool FetchInterleaved(Query& query, const BoundSql& sql, QueryMode mode, const std::atomic<bool>& run_flag,
+                      RunSink& sink) {
   query.SetSql(sql);
   query.Open();
   const ResultSet& rows = query.Result();
   const auto units = FetchUnits(rows.RowCount(), mode);
   for (std::size_t u = 0; u < units.size(); ++u) {
     if (ChecksRunFlagBefore(static_cast<int>(u), mode) && !run_flag.load()) return false;
-    for (int row : units[u]) sink.Candidate(rows.Text(row - 1, 0));
+    for (int row : units[u]) sink.Candidate(CandidateOfRow(rows, row - 1));
   }
   return true;
 }

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "base/workbench_inputs.h"
 #include "data/core/refdb.h"
+#include "naming/core/candidate.h"
+#include "naming/core/workbench_inputs.h"
 
 namespace mirevo {
 
@@ -31,8 +32,8 @@ class RunSink {
   // A query is about to run: batch `batch` (from 1) of `batches`; a single plan
   // is batch 1 of 1.
   virtual void QueryStarted(int batch, int batches) = 0;
-  // One candidate name as fetched, such as 张伟明(95分).
-  virtual void Candidate(Gbk name) = 0;
+  // One candidate as fetched.
+  virtual void Candidate(NameCandidate candidate) = 0;
 };
 
 enum class RunEnd {

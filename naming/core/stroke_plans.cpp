@@ -14,32 +14,55 @@ Gbk PlanEntryText(NameFormCode code, int s1, int s2, const Gbk& bh21, const Gbk&
   return entry + Gbk::Ascii("(") + zf.Trimmed() + GBK("分)");
 }
 
+namespace {
+
+Gbk NumberOrNothing(const std::optional<int>& value) { return value ? Gbk::Number(*value) : Gbk(); }
+
+}  // namespace
+
+Gbk StrokePlan::Entry() const {
+  return PlanEntryText(code, s1, s2, NumberOrNothing(first), NumberOrNothing(second), NumberOrNothing(score));
+}
+
+std::vector<Gbk> StrokePlans::Entries() const {
+  std::vector<Gbk> entries{AutomaticPlan()};
+  entries.reserve(plans.size() + 1);
+  for (const StrokePlan& plan : plans) entries.push_back(plan.Entry());
+  return entries;
+}
+
 StrokePlans BuildStrokePlans(Query& plan_query, const WorkbenchInputs& in) {
   PlanQueryTerms terms;
+  // A fixed character without a count adds no condition on its position; the
+  // surname's characters were checked for counts before (NameCharactersMessage),
+  // and one without asks for no plan of 0 strokes.
   if (in.fixed_wanted && !in.fixed_character.empty()) {
-    int strokes = StrokeCount(plan_query, in.fixed_character);
+    const int strokes = StrokeCount(plan_query, in.fixed_character).value_or(0);
     (in.fixed_position == FixedPosition::kSecond ? terms.f2 : terms.f3) = strokes;
   }
   terms.code = NameFormOf(in.surname, in.single_given);
   if (terms.code.surname_characters == 1) {
-    terms.s1 = StrokeCount(plan_query, in.surname);
+    terms.s1 = StrokeCount(plan_query, in.surname).value_or(0);
   } else {
-    terms.s1 = StrokeCount(plan_query, in.surname.Slice(1, 2));
-    terms.s2 = StrokeCount(plan_query, in.surname.Slice(3, 2));
+    terms.s1 = StrokeCount(plan_query, in.surname.Slice(1, 2)).value_or(0);
+    terms.s2 = StrokeCount(plan_query, in.surname.Slice(3, 2)).value_or(0);
   }
   if (in.minimum_wanted && !in.minimum_score.empty()) terms.minimum = ParseInt(in.minimum_score);
 
   plan_query.Close();
   plan_query.ClearSql();
-  for (const Gbk& line : StrokePlanSql(terms)) plan_query.AddLine(line);
+  for (const BoundSql& line : StrokePlanSql(terms)) plan_query.AddLine(line);
   plan_query.Open();
 
-  StrokePlans plans{terms.code, {AutomaticPlan()}};
+  StrokePlans plans{terms.code, {}};
   const ResultSet& rows = plan_query.Result();
-  plans.entries.reserve(static_cast<std::size_t>(rows.RowCount()) + 1);
+  const int first = rows.Column("bh21"), second = rows.Column("bh22"), score = rows.Column("zf");
+  auto value = [&](int r, int col) {
+    return rows.IsNull(r, col) ? std::nullopt : std::optional<int>(static_cast<int>(rows.Int(r, col)));
+  };
+  plans.plans.reserve(static_cast<std::size_t>(rows.RowCount()));
   for (int r = 0; r < rows.RowCount(); ++r)
-    plans.entries.push_back(
-        PlanEntryText(terms.code, terms.s1, terms.s2, rows.Text(r, "bh21"), rows.Text(r, "bh22"), rows.Text(r, "zf")));
+    plans.plans.push_back({terms.code, terms.s1, terms.s2, value(r, first), value(r, second), value(r, score)});
   plan_query.Close();
   return plans;
 }

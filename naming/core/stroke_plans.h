@@ -2,12 +2,13 @@
 // as the entries of the stroke-plan box (CBCode).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/gbk.h"
-#include "base/workbench_inputs.h"
 #include "data/core/naming_queries.h"
 #include "data/core/refdb.h"
+#include "naming/core/workbench_inputs.h"
 
 namespace mirevo {
 
@@ -17,9 +18,26 @@ const Gbk& AutomaticPlan();  // "电脑全自动"
 // The entry text of one zh row: 7|16(95分), 7|16-9(95分), 12-5|6(88分), 12-5|6-11(88分).
 Gbk PlanEntryText(NameFormCode code, int s1, int s2, const Gbk& bh21, const Gbk& bh22, const Gbk& zf);
 
+// One scored stroke combination of table zh: the surname's strokes and those of
+// the given-name characters (bh21, bh22) with the combination's score (zf); a
+// value the table leaves NULL is none and shows as nothing.
+struct StrokePlan {
+  NameFormCode code;
+  int s1 = 0;
+  int s2 = 0;
+  std::optional<int> first;
+  std::optional<int> second;
+  std::optional<int> score;
+  // The plan as the plan box and `plans` show it: 7|16-9(95分).
+  Gbk Entry() const;
+  friend bool operator==(const StrokePlan&, const StrokePlan&) = default;
+};
+
 struct StrokePlans {
   NameFormCode code;
-  std::vector<Gbk> entries;  // "电脑全自动" first, then one entry per plan
+  std::vector<StrokePlan> plans;  // in the order of the plan query
+  // The entries of the plan box: "电脑全自动" first, then one entry per plan.
+  std::vector<Gbk> Entries() const;
 };
 
 // Looks up the strokes of the surname and the fixed character and runs the plan

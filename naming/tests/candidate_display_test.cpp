@@ -7,6 +7,14 @@ namespace {
 
 Gbk G(const char* utf8) { return Gbk::FromUtf8(utf8); }
 
+// A candidate as shown, such as 张伟明(75分): its score text starts at the "(".
+NameCandidate C(const char* shown) {
+  const std::string text = shown;
+  const std::size_t open = text.find('(');
+  if (open == std::string::npos) return {Gbk(), G(shown), Gbk()};
+  return {Gbk(), G(text.substr(0, open).c_str()), G(text.substr(open).c_str())};
+}
+
 TEST(IsHighScore, ThresholdAndTheHundredRule) {
   struct Case {
     const char* name;
@@ -26,7 +34,23 @@ TEST(IsHighScore, ThresholdAndTheHundredRule) {
       {"张伟明(9分)", "75", std::nullopt},  // a one-digit score reads half a character
       {"张伟明", "75", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsHighScore(G(c.name), G(c.threshold)), c.high) << c.name << " " << c.threshold;
+  for (const Case& c : cases) EXPECT_EQ(IsHighScore(C(c.name), G(c.threshold)), c.high) << c.name << " " << c.threshold;
+}
+
+// The score is the candidate's own: a fixed character "(" or a digit in the name
+// is never read as one.
+TEST(IsHighScore, ReadsTheScoreOfTheCandidateNotItsName) {
+  const struct {
+    NameCandidate candidate;
+    std::optional<bool> high;
+  } cases[] = {
+      {{G("张"), G("(亮"), G("(90分)")}, true},
+      {{G("张"), G("亮("), G("(70分)")}, false},
+      {{G("张"), G("1"), G("(00分)")}, false},
+      {{G("张"), G("明亮"), G("(100分)")}, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsHighScore(c.candidate, G("80")), c.high) << c.candidate.Shown().ToUtf8();
+  EXPECT_EQ((NameCandidate{G("欧阳"), G("明亮"), G("(90分)")}).Shown(), G("欧阳明亮(90分)"));
 }
 
 TEST(PaddedForPane, TenToFifteenBytesBecomeSixteen) {
@@ -56,7 +80,7 @@ TEST(CandidateDisplay, RowsOfSevenAndTheLastRowAtTheEnd) {
   CandidateDisplay d;
   d.StartRun();
   const Picking pick{true, G("80")};
-  for (int i = 0; i < 15; ++i) ASSERT_TRUE(d.Show(G(i % 2 ? " 张伟明(85分) " : "张伟(75分)"), pick));
+  for (int i = 0; i < 15; ++i) ASSERT_TRUE(d.Show(C(i % 2 ? " 张伟明(85分) " : "张伟(75分)"), pick));
   std::vector<Gbk> lines = d.TakePaneLines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].size(), 7u * 16);
@@ -74,7 +98,7 @@ TEST(CandidateDisplay, RowsOfSevenAndTheLastRowAtTheEnd) {
   EXPECT_EQ(d.picked(), 7);
   // A full last row leaves nothing to finish.
   d.StartRun();
-  for (int i = 0; i < 7; ++i) d.Show(G("张伟(75分)"), pick);
+  for (int i = 0; i < 7; ++i) d.Show(C("张伟(75分)"), pick);
   d.FinishRun();
   EXPECT_EQ(d.TakePaneLines().size(), 1u);
   EXPECT_EQ(d.shown(), 7);
@@ -84,7 +108,7 @@ TEST(CandidateDisplay, NoPickingLeavesTheListEmpty) {
   CandidateDisplay d;
   d.StartRun();
   // With picking off neither the score nor the threshold is read.
-  for (const char* name : {"张伟(100分)", "张伟(9分)", "张伟(75分)"}) EXPECT_TRUE(d.Show(G(name), {false, G("x")}));
+  for (const char* name : {"张伟(100分)", "张伟(9分)", "张伟(75分)"}) EXPECT_TRUE(d.Show(C(name), {false, G("x")}));
   EXPECT_TRUE(d.TakeHighScores().empty());
   d.FinishRun();
   EXPECT_EQ(d.TakePaneLines().size(), 1u);
@@ -93,9 +117,9 @@ TEST(CandidateDisplay, NoPickingLeavesTheListEmpty) {
 TEST(CandidateDisplay, AnUnreadableScoreDropsTheName) {
   CandidateDisplay d;
   d.StartRun();
-  EXPECT_TRUE(d.Show(G("张伟(75分)"), {true, G("75")}));
-  EXPECT_FALSE(d.Show(G("张伟(9分)"), {true, G("75")}));
-  EXPECT_FALSE(d.Show(G("张伟(80分)"), {true, G("")}));
+  EXPECT_TRUE(d.Show(C("张伟(75分)"), {true, G("75")}));
+  EXPECT_FALSE(d.Show(C("张伟(9分)"), {true, G("75")}));
+  EXPECT_FALSE(d.Show(C("张伟(80分)"), {true, G("")}));
   d.FinishRun();
   EXPECT_EQ(d.shown(), 1);
   EXPECT_EQ(d.TakePaneLines(), (std::vector<Gbk>{G("张伟(75分)      ")}));

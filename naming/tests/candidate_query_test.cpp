@@ -6,6 +6,8 @@
 #include <set>
 
 #include "data/core/refdb.h"
+#include "naming/core/candidate.h"
+#include "naming/core/workbench_inputs.h"
 #include "naming/tests/naming_fixture.h"
 #include "tests/support/fixture_db.h"
 
@@ -42,7 +44,7 @@ class CandidateRows : public ::testing::Test {
   std::vector<std::string> Names(QueryMode mode, const std::vector<PlanStrokes>& plans) {
     ResultSet rows = connection_->Run(BuildCandidateQuery(in_, mode, plans));
     std::vector<std::string> names;
-    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(rows.Text(r, 0).ToUtf8());
+    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(CandidateOfRow(rows, r).Shown().ToUtf8());
     return names;
   }
   using V = std::vector<std::string>;
@@ -101,6 +103,18 @@ TEST_F(CandidateRows, QuotesAndPercentSignsStayText) {
   in_.surname = G("%s");
   in_.fixed_character = G("%");
   EXPECT_EQ(Names(QueryMode::kPlanBatch, {p89}), (V{"%s%亮(90分)", "%s%信(90分)"}));
+}
+
+// A row is a candidate of three columns; a given name the dictionary leaves
+// NULL empties the whole candidate, as the name joined in SQL was empty.
+TEST_F(CandidateRows, ARowIsACandidateOfThreeColumns) {
+  const ResultSet rows = connection_->Run(
+      G("select '张', '明亮', '(90分)' union all select '张', NULL, '(90分)' union all select '欧阳', '', '(9分)'"));
+  ASSERT_EQ(rows.RowCount(), 3);
+  EXPECT_EQ(CandidateOfRow(rows, 0), (NameCandidate{G("张"), G("明亮"), G("(90分)")}));
+  EXPECT_EQ(CandidateOfRow(rows, 1), NameCandidate());
+  EXPECT_EQ(CandidateOfRow(rows, 1).Shown(), Gbk());
+  EXPECT_EQ(CandidateOfRow(rows, 2).Shown(), G("欧阳(9分)"));
 }
 
 TEST_F(CandidateRows, BatchOrdersTheUnionByPxAndDropsDuplicates) {

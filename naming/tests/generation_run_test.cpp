@@ -19,8 +19,8 @@ struct RecordingSink : RunSink {
   void QueryStarted(int batch, int batches) override {
     events.push_back("query " + std::to_string(batch) + "/" + std::to_string(batches));
   }
-  void Candidate(Gbk name) override {
-    names.push_back(name.ToUtf8());
+  void Candidate(NameCandidate candidate) override {
+    names.push_back(candidate.Shown().ToUtf8());
     if (static_cast<int>(names.size()) == stop_at && flag) *flag = false;
   }
   std::vector<std::string> events;
@@ -45,7 +45,7 @@ class GenerationRun : public ::testing::Test {
     for (const char* e : entries) plans.push_back(ParsePlanEntry(G(e), in_.workbench.two_given()));
     ResultSet rows = db_.connection->Run(BuildCandidateQuery(in_.workbench, mode, plans));
     std::vector<std::string> names;
-    for (int row : FetchOrder(rows.RowCount(), mode)) names.push_back(rows.Text(row - 1, 0).ToUtf8());
+    for (int row : FetchOrder(rows.RowCount(), mode)) names.push_back(CandidateOfRow(rows, row - 1).Shown().ToUtf8());
     return names;
   }
   void AllPlans(const std::vector<const char*>& entries) {

@@ -8,6 +8,8 @@
 #include "data/core/naming_queries.h"
 #include "data/tests/library_fixture.h"
 #include "data/tests/source_fixture.h"
+#include "naming/core/candidate.h"
+#include "naming/core/workbench_inputs.h"
 #include "naming/tests/naming_fixture.h"
 #include "tests/support/fixture_db.h"
 
@@ -36,28 +38,15 @@ TEST(LibraryOption, OffOrForOneCharacterTheQueryIsUnchanged) {
           const std::vector<PlanStrokes> plans =
               shape == 1 ? std::vector<PlanStrokes>{{8, 0, G("(75分)")}, {6, 0, G("(74分)")}}
                          : std::vector<PlanStrokes>{p89, p68};
-          const std::string off = BuildCandidateQuery(in, mode, plans).ToUtf8();
-          EXPECT_EQ(off.find("from ming"), std::string::npos) << off;
+          const BoundSql off = BuildCandidateQuery(in, mode, plans);
+          EXPECT_EQ(off.text.ToUtf8().find("from ming"), std::string::npos) << off.text.ToUtf8();
           in.library_wanted = true;
-          const std::string on = BuildCandidateQuery(in, mode, plans).ToUtf8();
+          const BoundSql on = BuildCandidateQuery(in, mode, plans);
           if (shape == 1)
-            EXPECT_EQ(on, off);
+            EXPECT_TRUE(on == off) << on.text.ToUtf8();
           else
-            EXPECT_NE(on.find("from ming m"), std::string::npos) << on;
+            EXPECT_NE(on.text.ToUtf8().find("from ming m"), std::string::npos) << on.text.ToUtf8();
         }
-}
-
-TEST(LibraryOption, TheSurnameRuleAsksForTheLastSurnameCharacter) {
-  WorkbenchInputs in;
-  in.surname = G("欧阳");
-  in.library_wanted = true;
-  const std::string sql = BuildCandidateQuery(in, QueryMode::kSinglePlan, {p89}).ToUtf8();
-  EXPECT_NE(sql.find("select xk from sound where zi = '阳'"), std::string::npos) << sql;
-  EXPECT_NE(sql.find("select '欧阳' || a.zi || b.zi || '(90分)' as mz"), std::string::npos) << sql;
-  // Neither given character may be one of the surname's (欧阳晓阳 is refused).
-  EXPECT_NE(sql.find("m.a <> '欧' and m.b <> '欧' and m.a <> '阳' and m.b <> '阳'"), std::string::npos) << sql;
-  in.surname = G("o'w");  // quotes stay quoted
-  EXPECT_NE(BuildCandidateQuery(in, QueryMode::kSinglePlan, {p89}).ToUtf8().find("zi = '''w'"), std::string::npos);
 }
 
 // The queries on the small dictionary with a small library.
@@ -73,7 +62,7 @@ class LibraryRows : public ::testing::Test {
   V Names(QueryMode mode, const std::vector<PlanStrokes>& plans) {
     ResultSet rows = connection_->Run(BuildCandidateQuery(in_, mode, plans));
     V names;
-    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(rows.Text(r, 0).ToUtf8());
+    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(CandidateOfRow(rows, r).Shown().ToUtf8());
     return names;
   }
   testing::TempFolder tmp_;
@@ -119,6 +108,28 @@ TEST_F(LibraryRows, TheSurnameElementsSourceAndFixedCharacterStillDecide) {
   in_.fixed_position = FixedPosition::kThird;
   in_.fixed_character = G("信");
   EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), (V{"张旧信(90分)", "张明信(90分)"}));
+}
+
+TEST_F(LibraryRows, TheSurnameRulesUseItsLastCharacterAndEveryCharacter) {
+  const struct {
+    const char* surname;
+    V names;
+  } cases[] = {
+      // The sound rule asks for the last surname character: 闵 sounds like 明.
+      {"欧闵", {"欧闵旧信(90分)"}},
+      {"闵欧", {"闵欧明亮(90分)", "闵欧旧信(90分)", "闵欧明信(90分)"}},
+      // Neither given character may be one of the surname's (欧阳 + 晓阳).
+      {"明欧", {"明欧旧信(90分)"}},
+      {"欧信", {"欧信明亮(90分)"}},
+      // Quotes and percent signs are values, never SQL.
+      {"o'w", {"o'w明亮(90分)", "o'w旧信(90分)", "o'w明信(90分)"}},
+      {"%'", {"%'明亮(90分)", "%'旧信(90分)", "%'明信(90分)"}},
+  };
+  for (const auto& c : cases) {
+    in_.surname = G(c.surname);
+    EXPECT_EQ(Names(QueryMode::kSinglePlan, {p89}), c.names) << c.surname;
+    EXPECT_EQ(Names(QueryMode::kPlanBatch, {p89}), c.names) << c.surname;
+  }
 }
 
 TEST_F(LibraryRows, ADatabaseWithoutTheLibraryFailsOnlyWhenTheOptionIsOn) {

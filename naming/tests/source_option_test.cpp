@@ -2,10 +2,13 @@
 // on, today's query text when it is off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/core/naming_queries.h"
 #include "data/tests/source_fixture.h"
+#include "naming/core/candidate.h"
+#include "naming/core/workbench_inputs.h"
 #include "naming/tests/naming_fixture.h"
 #include "tests/support/fixture_db.h"
 
@@ -29,28 +32,28 @@ std::string Without(std::string text, const std::string& piece) {
   return text;
 }
 
-TEST(SourceOption, OffTheBatchQueryIsTodaysText) {
+// The batch's selects in plan order, each with the surname, the score and the
+// strokes of its plan as values, joined by a union ordered by weight.
+TEST(SourceOption, TheBatchQueryOrderAndValues) {
   WorkbenchInputs in;
   in.surname = G("张");
   in.male = false;
-  const std::string f = " and (xb = '女' or nv = 1 or xb = '1' or xb = '0') ";
-  auto select = [&](const char* score, int d, int c) {
-    return "select '张' || a.zi || b.zi || '" + std::string(score) +
-           "' as mz,(a.px + b.px) as px,a.nv + b.nv as you,a.wuhang as wuhang1,b.wuhang as wuhang2 from ("
-           "select zi,px + 1000 as px,id,nan,nv,wuhang from word where 1 = 1 and Aflag is null  " +
-           f + " and bh = " + std::to_string(d) +
-           ") a , (select zi,px + 5001 as px,id,nan,nv,wuhang from word where 1 = 1 and Aflag is null  " + f +
-           " and nv = 1  and bh = " + std::to_string(c) + ") b";
-  };
-  const std::string today = "select mz from (" + select("(90分)", 8, 9) + "\n union \n" + select("(80分)", 6, 8) +
-                            ") p where you > 0 order by px";
-  EXPECT_EQ(BuildCandidateQuery(in, QueryMode::kPlanBatch, {p89, p68}).ToUtf8(), today);
-
-  in.source_wanted = true;
-  const std::string pair = " where a.zi || b.zi in (select ming from source_name)";
-  EXPECT_EQ(BuildCandidateQuery(in, QueryMode::kPlanBatch, {p89, p68}).ToUtf8(),
-            "select mz from (" + select("(90分)", 8, 9) + pair + "\n union \n" + select("(80分)", 6, 8) + pair +
-                ") p where you > 0 order by px");
+  for (bool source : {false, true}) {
+    in.source_wanted = source;
+    const BoundSql sql = BuildCandidateQuery(in, QueryMode::kPlanBatch, {p89, p68});
+    const std::string text = sql.text.ToUtf8();
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(sql.params == (SqlParams{G("张"), G("(90分)"), G("张"), G("(90分)"), 8LL, 9LL, G("张"), G("(80分)"),
+                                         G("张"), G("(80分)"), 6LL, 8LL}));
+    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '?')), sql.params.size());
+    EXPECT_EQ(Count(text, "\n union \n"), 1u);
+    EXPECT_TRUE(text.starts_with(
+        "select xing,ming,fen from (select ? || a.zi || b.zi || ? as mz,? as xing,a.zi || b.zi as ming,? as fen,"));
+    EXPECT_TRUE(text.ends_with(") p where you > 0 order by px"));
+    EXPECT_EQ(Count(text, "a.nv + b.nv as you"), 2u);
+    EXPECT_EQ(Count(text, " and nv = 1 "), 2u);
+    EXPECT_EQ(Count(text, "source_name"), source ? 2u : 0u);
+  }
 }
 
 TEST(SourceOption, OnAddsOneConditionToEachSelectAndNothingElse) {
@@ -69,9 +72,13 @@ TEST(SourceOption, OnAddsOneConditionToEachSelectAndNothingElse) {
         const std::vector<PlanStrokes> plans = shape == 1
                                                    ? std::vector<PlanStrokes>{{8, 0, G("(75分)")}, {6, 0, G("(74分)")}}
                                                    : std::vector<PlanStrokes>{p89, p68};
-        const std::string off = BuildCandidateQuery(in, mode, plans).ToUtf8();
+        const BoundSql off_sql = BuildCandidateQuery(in, mode, plans);
         in.source_wanted = true;
-        const std::string on = BuildCandidateQuery(in, mode, plans).ToUtf8();
+        const BoundSql on_sql = BuildCandidateQuery(in, mode, plans);
+        // The condition takes no value.
+        EXPECT_TRUE(on_sql.params == off_sql.params);
+        const std::string off = off_sql.text.ToUtf8();
+        const std::string on = on_sql.text.ToUtf8();
         const std::string& condition = shape == 1 ? one : pair;
         const std::size_t selects = mode == QueryMode::kSinglePlan ? 1 : 2;
         SCOPED_TRACE(on);
@@ -94,7 +101,7 @@ class SourceRows : public ::testing::Test {
   V Names(QueryMode mode, const std::vector<PlanStrokes>& plans) {
     ResultSet rows = connection_->Run(BuildCandidateQuery(in_, mode, plans));
     V names;
-    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(rows.Text(r, 0).ToUtf8());
+    for (int r = 0; r < rows.RowCount(); ++r) names.push_back(CandidateOfRow(rows, r).Shown().ToUtf8());
     return names;
   }
   testing::TempFolder tmp_;

@@ -24,7 +24,7 @@ class BuildStrokePlansTest : public ::testing::Test {
   void SetUp() override { Use(testing::NamingFixtureSql()); }
   void Use(const std::string& sql) { db_.Use(sql); }
   StrokePlans Build(const WorkbenchInputs& in) { return BuildStrokePlans(*db_.query, in); }
-  std::vector<std::string> Entries(const WorkbenchInputs& in) { return Utf8(Build(in).entries); }
+  std::vector<std::string> Entries(const WorkbenchInputs& in) { return Utf8(Build(in).Entries()); }
   static WorkbenchInputs Surname(const char* utf8) {
     WorkbenchInputs in;
     in.surname = G(utf8);
@@ -38,23 +38,30 @@ TEST_F(BuildStrokePlansTest, NameFormsAndTheirPlansInOrder) {
   // Within equal jxjx the lower score comes first; bh21 25 is never offered.
   StrokePlans zhang = Build(Surname("张"));
   EXPECT_EQ(zhang.code.value(), 12);
-  EXPECT_EQ(Utf8(zhang.entries),
+  EXPECT_EQ(Utf8(zhang.Entries()),
             (std::vector<std::string>{"电脑全自动", "11|8-9(90分)", "11|6-8(80分)", "11|9-8(85分)", "11|8-6(76分)"}));
 
   WorkbenchInputs single = Surname("张");
   single.single_given = true;
   StrokePlans zhang1 = Build(single);
   EXPECT_EQ(zhang1.code.value(), 11);
-  EXPECT_EQ(Utf8(zhang1.entries), (std::vector<std::string>{"电脑全自动", "11|8(75分)", "11|9(100分)", "11|6(74分)"}));
+  EXPECT_EQ(Utf8(zhang1.Entries()),
+            (std::vector<std::string>{"电脑全自动", "11|8(75分)", "11|9(100分)", "11|6(74分)"}));
+
+  // The plans are values; their entries are made only for the box.
+  ASSERT_EQ(zhang.plans.size(), 4u);
+  EXPECT_EQ(zhang.plans[0], (StrokePlan{{1, 2}, 11, 0, 8, 9, 90}));
+  EXPECT_EQ(zhang1.plans[1], (StrokePlan{{1, 1}, 11, 0, 9, 0, 100}));
 
   StrokePlans ouyang = Build(Surname("欧阳"));
   EXPECT_EQ(ouyang.code.value(), 22);
-  EXPECT_EQ(Utf8(ouyang.entries), (std::vector<std::string>{"电脑全自动", "15-17|8-9(91分)", "15-17|6-9(82分)"}));
+  EXPECT_EQ(ouyang.plans[1], (StrokePlan{{2, 2}, 15, 17, 6, 9, 82}));
+  EXPECT_EQ(Utf8(ouyang.Entries()), (std::vector<std::string>{"电脑全自动", "15-17|8-9(91分)", "15-17|6-9(82分)"}));
 
   // A three-character surname is taken by its first two characters.
   StrokePlans three = Build(Surname("欧阳明"));
   EXPECT_EQ(three.code.value(), 22);
-  EXPECT_EQ(three.entries, ouyang.entries);
+  EXPECT_EQ(three.Entries(), ouyang.Entries());
   WorkbenchInputs three_single = Surname("欧阳明");
   three_single.single_given = true;
   EXPECT_EQ(Build(three_single).code.value(), 21);
@@ -96,7 +103,7 @@ TEST_F(BuildStrokePlansTest, MinimumScore) {
 TEST_F(BuildStrokePlansTest, UnknownOrOddSurnamesLeaveOnlyTheAutomaticEntry) {
   for (const char* surname : {"龍", "O'", "%", "'; drop table zh; --", "a"}) {
     StrokePlans plans = Build(Surname(surname));
-    EXPECT_EQ(Utf8(plans.entries), (std::vector<std::string>{"电脑全自动"})) << surname;
+    EXPECT_EQ(Utf8(plans.Entries()), (std::vector<std::string>{"电脑全自动"})) << surname;
   }
 }
 
@@ -114,17 +121,17 @@ TEST_F(BuildStrokePlansTest, TopLimitsHoldOnALargeTable) {
                "," + std::to_string(50 + (a + b + k) % 50) + "," + std::to_string(++jxjx) + ");";
       }
   Use(sql + "COMMIT;");
-  EXPECT_EQ(Build(Surname("张")).entries.size(), 21u);
+  EXPECT_EQ(Build(Surname("张")).Entries().size(), 21u);
   WorkbenchInputs single = Surname("张");
   single.single_given = true;
-  EXPECT_EQ(Build(single).entries.size(), 41u);
+  EXPECT_EQ(Build(single).Entries().size(), 41u);
   WorkbenchInputs fixed = Surname("张");
   fixed.fixed_wanted = true;
   fixed.fixed_character = G("明");
   StrokePlans plans = Build(fixed);
-  ASSERT_EQ(plans.entries.size(), 81u);
-  for (std::size_t i = 1; i < plans.entries.size(); ++i)
-    EXPECT_TRUE(plans.entries[i].StartsWith(G("11|8-"))) << plans.entries[i].ToUtf8();
+  ASSERT_EQ(plans.Entries().size(), 81u);
+  for (std::size_t i = 1; i < plans.Entries().size(); ++i)
+    EXPECT_TRUE(plans.Entries()[i].StartsWith(G("11|8-"))) << plans.Entries()[i].ToUtf8();
 }
 
 TEST(BuildStrokePlans, ADatabaseErrorReachesTheCaller) {

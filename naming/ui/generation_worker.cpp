@@ -38,9 +38,9 @@ class TMythread::Sink : public RunSink {
     r.batches = batches;
     worker_.Send(std::move(r));
   }
-  void Candidate(Gbk name) override {
+  void Candidate(NameCandidate candidate) override {
     DisplayRequest r;
-    r.name = std::move(name);
+    r.candidate = std::move(candidate);
     worker_.Send(std::move(r));
   }
 

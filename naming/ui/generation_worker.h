@@ -19,7 +19,7 @@ struct DisplayRequest {
   Kind kind = kCandidate;
   int batch = 0;  // kQueryStarted
   int batches = 0;
-  Gbk name;                             // kCandidate
+  NameCandidate candidate;              // kCandidate
   std::unique_ptr<RunOutcome> outcome;  // kEnded
 
   static DisplayRequest Of(Kind kind) {

@@ -240,8 +240,9 @@ void NamingWorkbench::RebuildPlans() {
     StrokePlans plans = BuildStrokePlans(db_.plan_query, *in);
     name_form_ = plans.code;
     QStringList entries;
-    entries.reserve(static_cast<qsizetype>(plans.entries.size()));
-    for (const Gbk& entry : plans.entries) entries << ToQString(entry);
+    const std::vector<Gbk> texts = plans.Entries();
+    entries.reserve(static_cast<qsizetype>(texts.size()));
+    for (const Gbk& entry : texts) entries << ToQString(entry);
     c_.CBCode->clear();
     c_.CBCode->addItems(entries);
     c_.CBCode->setCurrentIndex(0);
@@ -455,11 +456,11 @@ void NamingWorkbench::Handle(DisplayRequest& request, const Picking& picking) {
       return;
     case DisplayRequest::kCandidate:
       if (abandoned_) return;
-      if (!display_.Show(request.name, picking)) {
+      if (!display_.Show(request.candidate, picking)) {
         // An unreadable score or threshold ends the run: this name and the ones
         // still coming are dropped.
         abandoned_ = true;
-        unreadable_ = request.name.Trimmed();
+        unreadable_ = request.candidate.Shown().Trimmed();
         run_flag_ = false;
       }
       return;

@@ -8,6 +8,7 @@
 #include "data/core/naming_db.h"
 #include "data/core/naming_queries.h"
 #include "data/core/refdb.h"
+#include "naming/core/candidate.h"
 #include "naming/core/candidate_query.h"
 #include "naming/core/sound_rules.h"
 #include "naming/core/stroke_plans.h"
@@ -63,7 +64,7 @@ TEST_F(LibraryData, RunsKeepToTheLibraryOfTheSexAndToTheSoundRules) {
       in.library_wanted = true;
       const StrokePlans plans = BuildStrokePlans(db.plan_query, in);
       std::vector<PlanStrokes> strokes;
-      for (std::size_t i = 1; i < plans.entries.size(); ++i) strokes.push_back(ParsePlanEntry(plans.entries[i], true));
+      for (const StrokePlan& plan : plans.plans) strokes.push_back(ParsePlanEntry(plan.Entry(), true));
       ASSERT_FALSE(strokes.empty()) << surname;
       int names = 0;
       for (std::size_t b = 0; b < strokes.size(); b += 8) {
@@ -71,7 +72,7 @@ TEST_F(LibraryData, RunsKeepToTheLibraryOfTheSexAndToTheSoundRules) {
                                              strokes.begin() + static_cast<long>(std::min(strokes.size(), b + 8)));
         const ResultSet rows = db.connection.Run(BuildCandidateQuery(in, QueryMode::kPlanBatch, batch));
         for (int r = 0; r < rows.RowCount(); ++r, ++names) {
-          const Gbk name = rows.Text(r, 0);
+          const Gbk name = CandidateOfRow(rows, r).Shown();
           const Gbk given = name.Slice(in.surname.size() + 1, 4);
           const std::vector<Gbk> chars = CharactersOf(given);
           ASSERT_EQ(chars.size(), 2u) << name.ToUtf8();

@@ -176,7 +176,7 @@ TEST_F(ReferenceData, EveryCommonStrokeCountOffersBoysAndGirlsCharacters) {
 // together: both usable, the first passing the run's sex filter and the second
 // also carrying the mark of the second place (the candidate query's own pieces).
 bool RunCanPair(const char* sex, const std::string& first, const std::string& second) {
-  WorkbenchInputs inputs;
+  CandidateQueryTerms inputs;
   inputs.male = std::string(sex) == "男";
   const Gbk usable = GBK("select count(*) from word where Aflag is null and zi = ");
   ResultSet a = RunOneShot(RefDb::Dazezed, usable + SqlQuoted(Gbk::FromUtf8(first)) + SexFilter(inputs));

@@ -30,6 +30,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "data/bench/query_floor.h"
 #include "data/core/naming_db.h"
 #include "naming/core/candidate_query.h"
 #include "naming/core/generation_run.h"
@@ -113,7 +114,7 @@ void ChooseData(const std::filesystem::path& wanted, testing::TempFolder& synthe
   WorkbenchInputs in;
   in.surname = Gbk::FromUtf8("张");
   try {
-    if (BuildStrokePlans(db.plan_query, in).entries.size() > 1) {
+    if (!BuildStrokePlans(db.plan_query, in).plans.empty()) {
       ResultSet words = db.connection.Run(Gbk::Ascii("select count(*), sum(Aflag is null) from word"));
       g_data = wanted;
       g_data_note = "full dictionary " + (wanted / "Dazezed.dll").string() + ": " + words.Text(0, 0).ToUtf8() +
@@ -142,7 +143,8 @@ RunInputs InputsOf(const Case& c) {
   NamingDatabase db;
   StrokePlans plans = BuildStrokePlans(db.plan_query, run.workbench);
   run.plan = AutomaticPlan();
-  run.plan_entries.assign(plans.entries.begin() + 1, plans.entries.end());
+  const std::vector<Gbk> entries = plans.Entries();
+  run.plan_entries.assign(entries.begin() + 1, entries.end());
   return run;
 }
 
@@ -165,9 +167,11 @@ BareRun BareQueries(const RunInputs& run) {
     std::vector<PlanStrokes> plans;
     for (std::size_t i = b; i < std::min(run.plan_entries.size(), b + kPlansPerBatch); ++i)
       plans.push_back(ParsePlanEntry(run.plan_entries[i], true));
-    const std::string sql = BuildCandidateQuery(run.workbench, QueryMode::kPlanBatch, plans).ToUtf8();
+    const BoundSql query = BuildCandidateQuery(run.workbench, QueryMode::kPlanBatch, plans);
+    const std::string sql = query.text.ToUtf8();
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+    bench::BindValues(stmt, query.params);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
       ++rows;
       bytes += static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0));
