@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/core/analysis_abort.h"
 #include "analysis/tests/analysis_fixture.h"
 #include "data/core/refdb.h"
 
@@ -67,7 +66,7 @@ TEST(ScoreText, ShortestForm) {
 
 TEST_F(NameReportTest, TheWorkedExampleInFull) {
   const NameReport r = BuildNameReport(GBK("李"), GBK("家乐"));
-  EXPECT_EQ(r.error, "");
+  EXPECT_FALSE(r.failed.has_value());
   const ReportLines expected = Utf8Lines({
       "综合评分: 84分",
       kSeparator,

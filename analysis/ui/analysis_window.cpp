@@ -191,23 +191,24 @@ void TFrmmain::FormShow() {
 void TFrmmain::RzButton1Click() {
   const std::optional<AnalysisRequest> request = ReadRequest(this);
   if (!request) return;
-  AnalysisOutcome outcome;
+  std::optional<Expected<NameAnalysis>> analysis;
   try {
-    outcome = AnalyseName(*request, seams_.today ? seams_.today() : Today());
+    analysis.emplace(AnalyseName(*request, seams_.today ? seams_.today() : Today()));
   } catch (const DataFileError& e) {
     // No score without the data: the message, and the pane stays as it was.
     ShowInformation(this, ToQString(std::string(e.what())));
     return;
   }
-  if (!outcome.message.empty()) {
-    ShowInformation(this, outcome.message);
+  if (!*analysis) {
+    ShowInformation(this, analysis->message());
     return;
   }
-  surname_ = outcome.header->surname;
-  given_ = outcome.header->given;
-  RzMemo1->setPlainText(ToQStringList(outcome.lines).join(QLatin1Char('\n')));
+  const NameAnalysis& a = **analysis;
+  surname_ = a.header.surname;
+  given_ = a.header.given;
+  RzMemo1->setPlainText(ToQStringList(a.lines).join(QLatin1Char('\n')));
   RzMemo1->moveCursor(QTextCursor::Start);
-  if (!outcome.error.empty()) ShowErrorBox(this, ToQString(outcome.error));
+  if (a.failed) ShowErrorBox(this, ToQString(a.failed->message));
 }
 
 void TFrmmain::dxBarButton2Click() { SaveReportAsText(this, RzMemo1, surname_ + given_, seams_.dialogs); }
