@@ -296,6 +296,22 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(PaneText(w), before);  // the last report stays, no new score
   }
 
+  void aReadingWhoseQueryFailsIsSaidInTheErrorBoxBelowTheLinesSoFar() {
+    TFrmmain w(nullptr, FixedClock());
+    w.SetInputs(HandOver(QStringLiteral("家乐")));
+    w.RzButton1->click();
+    const QStringList whole = PaneText(w);
+    testing::WriteDatabase(tmp_->path() / "KelFile.dll",
+                           testing::AnalysisTextsSql() + testing::FailingReadsOf("sancai2009"));
+    w.RzButton1->click();
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY2(g_messages[0].startsWith(QStringLiteral("error:")), qPrintable(g_messages[0]));
+    QVERIFY(g_messages[0].contains(QStringLiteral("integer overflow")));
+    // The five header lines, the score, a separator and the five grids: the
+    // report as far as the three-talent section.
+    QCOMPARE(PaneText(w), whole.mid(0, 17));
+  }
+
   void saveProposesTheNameAndAppendsTxtWhenMissing() {
     TFrmmain w(nullptr, FixedClock());
     w.SetInputs(HandOver(QStringLiteral("三")));
