@@ -52,6 +52,7 @@ AnalysisWindowSeams FixedClock() {
   AnalysisWindowSeams seams;
   seams.today = [] { return CivilDate{2010, 6, 1}; };
   seams.dialogs = testing::TestDialogs();
+  seams.boxes = testing::RecordedBoxes();
   return seams;
 }
 

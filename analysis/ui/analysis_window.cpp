@@ -95,6 +95,7 @@ std::optional<AnalysisRequest> ReadRequest(TFrmmain* w) {
 
 TFrmmain::TFrmmain(QWidget* parent, AnalysisWindowSeams seams) : QDialog(parent), seams_(std::move(seams)) {
   setObjectName(QStringLiteral("TFrmmain"));
+  if (seams_.boxes.show || seams_.boxes.ask) SetMessageBoxes(this, seams_.boxes);
   setWindowTitle(QStringLiteral("姓名分析"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
