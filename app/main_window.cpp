@@ -113,6 +113,7 @@ void EndProcessNow() {
 
 TFrmZiveda::TFrmZiveda(QWidget* parent, ProgramSeams seams) : QWidget(parent), seams_(std::move(seams)) {
   setObjectName(QStringLiteral("TFrmZiveda"));
+  if (seams_.boxes.show || seams_.boxes.ask) SetMessageBoxes(this, seams_.boxes);
   setWindowTitle(QStringLiteral("Mirevo"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setFixedSize(1000, 682);

@@ -12,6 +12,7 @@
 #include "chart/core/chart_data.h"
 #include "data/core/naming_db.h"
 #include "naming/ui/workbench_controls.h"
+#include "widgets/messages.h"
 #include "widgets/report_output.h"
 #include "widgets/workbench_texts.h"
 
@@ -38,6 +39,9 @@ struct ProgramSeams {
   // The save dialog and the printer of the analysis and the shortlist (empty
   // members: the real ones).
   ReportDialogs dialogs;
+  // The message boxes of the main window and of every window opened over it
+  // (empty members: the real ones).
+  MessageBoxes boxes;
 };
 
 // Ends the process at once after close-down: no window is taken down and no

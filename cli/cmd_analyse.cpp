@@ -32,21 +32,22 @@ int Analyse(const std::vector<std::string>& argv, Output& out) {
   request.given = NamePartArg(args.ValueOr("given", ""), "名");
   request.birth = BirthMomentArgs(args, sex);
 
-  const AnalysisOutcome outcome = AnalyseName(request, today);
-  if (!outcome.message.empty()) throw InputError(outcome.message.ToUtf8());
+  const Expected<NameAnalysis> analysis = AnalyseName(request, today);
+  if (!analysis) throw InputError(analysis.message().ToUtf8());
+  const BirthHeader& header_values = analysis->header;
   if (format == "json") {
     // The values behind the report, and the birth header as the pane shows it.
     Json json = Json::Object();
-    if (const std::optional<NameValues> values = ComputeNameValues(outcome.header->surname, outcome.header->given))
+    if (const std::optional<NameValues> values = ComputeNameValues(header_values.surname, header_values.given))
       json = NameValuesJson(*values);
     Json header = Json::Array();
-    for (const Gbk& line : outcome.header->lines) header.Push(Json::Text(line));
+    for (const Gbk& line : header_values.lines) header.Push(Json::Text(line));
     json.Set("birth_header", std::move(header));
     out.Line(json.Dump());
     return 0;
   }
-  out.Lines(outcome.lines);
-  if (!outcome.error.empty()) return Fail(outcome.error);
+  out.Lines(analysis->lines);
+  if (analysis->failed) return Fail(analysis->failed->message);
   return 0;
 }
 

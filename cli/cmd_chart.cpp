@@ -39,9 +39,9 @@ int Chart(const std::vector<std::string>& argv, Output& out) {
 
   if (format == "json") {
     // The values behind the chart; the same checks, nothing printed on a failed one.
-    const ChartValues values = ComputeChartValues(request);
-    if (!values.ok()) throw InputError(values.message.ToUtf8());
-    out.Line(ChartValuesJson(values).Set("surname", Json::Text(request.surname.Trimmed())).Dump());
+    const Expected<ChartValues> values = ComputeChartValues(request);
+    if (!values) throw InputError(values.message().ToUtf8());
+    out.Line(ChartValuesJson(*values).Set("surname", Json::Text(request.surname.Trimmed())).Dump());
     return 0;
   }
   const ChartReport report = PrintChart(request, TodayArg(args));

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "base/gbk.h"
 
 class QWidget;
@@ -22,12 +24,19 @@ void ShowErrorBox(QWidget* parent, const QString& message);
 // what Esc answers. True when the user chose the action.
 bool AskToGoOn(QWidget* parent, const QString& question, const QString& act);
 
-// Tests replace the boxes by a recorder so that no modal box blocks them.
-// kind is "information" or "error".
-using MessageSink = void (*)(const char* kind, const QString& title, const QString& text);
-void SetMessageSink(MessageSink sink);
-// And the questions: the sink gets the question and answers it.
-using QuestionSink = bool (*)(const QString& question);
-void SetQuestionSink(QuestionSink sink);
+// What shows the boxes of a window and of everything over it. Tests hand a
+// window a recorder, so that no modal box blocks them; an empty member is the
+// real box.
+struct MessageBoxes {
+  // An information or error box: kind is "information" or "error".
+  std::function<void(const char* kind, const QString& title, const QString& text)> show;
+  // A question: answers whether to go on.
+  std::function<bool(const QString& question)> ask;
+};
+
+// Hands `window` its boxes: a box whose parent is the window, a widget inside
+// it or a window opened over it goes through them (the nearest window up the
+// parents that was handed boxes decides).
+void SetMessageBoxes(QWidget* window, MessageBoxes boxes);
 
 }  // namespace mirevo

@@ -68,8 +68,12 @@ void WholePane(benchmark::State& state) {
   request.birth.minute = Gbk::Ascii("5");
   std::size_t lines = 0;
   for (auto _ : state) {
-    AnalysisOutcome o = AnalyseName(request, CivilDate{2010, 6, 1});
-    lines += o.lines.size();
+    Expected<NameAnalysis> o = AnalyseName(request, CivilDate{2010, 6, 1});
+    if (!o) {
+      state.SkipWithError("the request was refused");
+      break;
+    }
+    lines += o->lines.size();
     benchmark::DoNotOptimize(o);
   }
   state.counters["lines"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);

@@ -8,7 +8,7 @@
 namespace mirevo {
 namespace {
 
-HeaderOutcome Fail(const Gbk& message) { return HeaderOutcome{std::nullopt, message}; }
+Mistake Fail(const Gbk& message) { return Mistake{message}; }
 
 // The age part of the first line: the difference of the years, or, for a child
 // whose birth date is still to come, that it is not yet born.
@@ -19,7 +19,7 @@ Gbk AgeText(const CivilDate& birth, const CivilDate& today) {
 
 }  // namespace
 
-HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& today) {
+Expected<BirthHeader> MakeBirthHeader(const AnalysisRequest& request, const CivilDate& today) {
   const BirthMoment& birth = request.birth;
   const Gbk surname = request.surname.Trimmed();
   if (surname.empty()) return Fail(GBK("姓不能为空!"));
@@ -45,7 +45,7 @@ HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& t
       GBK("生肖:") + cycle_year.Trimmed().Slice(6, 2),
       GBK("星座:") + ConstellationOf(b.day()),
   };
-  return HeaderOutcome{std::move(header), Gbk()};
+  return header;
 }
 
 }  // namespace mirevo

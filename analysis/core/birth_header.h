@@ -4,10 +4,10 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 
 #include "base/birth_moment.h"
 #include "base/datetime.h"
+#include "base/expected.h"
 #include "base/gbk.h"
 #include "base/report_file.h"
 
@@ -22,21 +22,16 @@ struct AnalysisRequest {
 
 // A request that passed every check, with its header.
 struct BirthHeader {
-  Gbk surname;              // trimmed
-  Gbk given;                // trimmed
+  Gbk surname;                        // trimmed
+  Gbk given;                          // trimmed
   std::chrono::sys_days gregorian{};  // the birth date, converted when it was given as lunar
-  ReportLines lines;        // the five header lines
-};
-
-// Either the header or the message of the first check that failed.
-struct HeaderOutcome {
-  std::optional<BirthHeader> header;
-  Gbk message;  // empty when header is set
+  ReportLines lines;                  // the five header lines
 };
 
 // Checks the request in the window's order (surname, given name, then the birth
 // as ReadBirth reads it, in the analysis window's words) and writes the header;
-// the age is `today`'s year minus the birth year.
-HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& today);
+// the age is `today`'s year minus the birth year. The message of the first
+// check that failed instead.
+Expected<BirthHeader> MakeBirthHeader(const AnalysisRequest& request, const CivilDate& today);
 
 }  // namespace mirevo

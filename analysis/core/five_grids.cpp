@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "analysis/core/analysis_abort.h"
 #include "data/core/kelfile.h"
 #include "data/core/lookups.h"
 #include "data/core/refdb.h"
@@ -101,14 +100,9 @@ double TalentGradePoints(long long grade) {
 }
 
 double TalentConfigPoints(const TalentConfig& config) {
-  std::optional<long long> grade;
-  try {
-    grade = TalentGradeOf(config);
-  } catch (const DataFileError&) {
-    throw;
-  } catch (const DbError&) {
-    throw AnalysisAborted();  // KelFile.dll's convention: the analysis ends quietly
-  }
+  // A failed query goes on as DbError: KelFile.dll's convention ends the
+  // analysis there quietly (BuildNameReport, ComputeNameValues).
+  const std::optional<long long> grade = TalentGradeOf(config);
   if (!grade) return -1;
   return TalentGradePoints(*grade);
 }

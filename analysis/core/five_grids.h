@@ -59,8 +59,9 @@ inline TalentConfig MakeTalentConfig(const FiveGrids& g) { return MakeTalentConf
 // 7 → 12, any other grade −1.
 double TalentGradePoints(long long grade);
 // Points of a configuration by its grade in table sancai of KelFile.dll; −1 when
-// the table has no row for it. A failed query stops the analysis silently
-// (AnalysisAborted); a file or table that cannot serve throws DataFileError.
+// the table has no row for it. A failed query throws DbError, on which the
+// analysis ends quietly (KelFile.dll's convention); a file or table that cannot
+// serve throws DataFileError.
 double TalentConfigPoints(const TalentConfig& config);
 
 // The reading texts of a configuration (table sancai2009), each trimmed.

@@ -5,26 +5,21 @@
 
 namespace mirevo {
 
-AnalysisOutcome AnalyseName(const AnalysisRequest& request, const CivilDate& today) {
-  AnalysisOutcome outcome;
+Expected<NameAnalysis> AnalyseName(const AnalysisRequest& request, const CivilDate& today) {
   // A name with a character that has no stroke count would be scored on 0
   // strokes: it is refused, once both parts are there to be checked.
   const Gbk surname = request.surname.Trimmed(), given = request.given.Trimmed();
   if (!surname.empty() && !given.empty()) {
-    outcome.message = NameCharactersMessage(surname + given);
-    if (!outcome.message.empty()) return outcome;
+    if (Gbk refused = NameCharactersMessage(surname + given); !refused.empty()) return Mistake{std::move(refused)};
   }
-  HeaderOutcome checked = MakeBirthHeader(request, today);
-  if (!checked.header) {
-    outcome.message = checked.message;
-    return outcome;
-  }
-  outcome.lines = checked.header->lines;
-  NameReport report = BuildNameReport(checked.header->surname, checked.header->given);
-  outcome.lines.insert(outcome.lines.end(), report.lines.begin(), report.lines.end());
-  outcome.error = std::move(report.error);
-  outcome.header = std::move(checked.header);
-  return outcome;
+  Expected<BirthHeader> checked = MakeBirthHeader(request, today);
+  if (!checked) return Mistake{checked.message()};
+  NameAnalysis analysis{std::move(checked).value(), {}, std::nullopt};
+  analysis.lines = analysis.header.lines;
+  NameReport report = BuildNameReport(analysis.header.surname, analysis.header.given);
+  analysis.lines.insert(analysis.lines.end(), report.lines.begin(), report.lines.end());
+  analysis.failed = std::move(report.failed);
+  return analysis;
 }
 
 }  // namespace mirevo

@@ -3,27 +3,28 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "analysis/core/birth_header.h"
+#include "analysis/core/name_report.h"
+#include "base/expected.h"
 #include "base/report_file.h"
 
 namespace mirevo {
 
-struct AnalysisOutcome {
-  // A failed check: its message, for the information box; the pane stays as it was.
-  Gbk message;
+// A request that passed every check, analysed.
+struct NameAnalysis {
   // The request as checked (names trimmed, the Gregorian birth date).
-  std::optional<BirthHeader> header;
+  BirthHeader header;
   // The pane's new lines: the five header lines and the report below them.
   ReportLines lines;
-  // Set when the three-talent reading could not be read (UTF-8), for the error
-  // box; `lines` then hold what was written before.
-  std::string error;
+  // The three-talent reading's query failed: `lines` hold what was written
+  // before it, and the window says the failure in the error box.
+  std::optional<FailedQuery> failed;
 };
 
-// Throws DataFileError when a reference file cannot serve: no report is made
-// without the data.
-AnalysisOutcome AnalyseName(const AnalysisRequest& request, const CivilDate& today);
+// The analysis, or the message of the first check that failed (for the
+// information box; the pane stays as it was). Throws DataFileError when a
+// reference file cannot serve: no report is made without the data.
+Expected<NameAnalysis> AnalyseName(const AnalysisRequest& request, const CivilDate& today);
 
 }  // namespace mirevo

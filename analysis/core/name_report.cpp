@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "analysis/core/analysis_abort.h"
 #include "analysis/core/numbers.h"
 #include "data/core/lookups.h"
 #include "data/core/refdb.h"
@@ -110,7 +109,7 @@ NameReport BuildNameReport(const Gbk& surname, const Gbk& given) {
     } catch (const DataFileError&) {
       throw;
     } catch (const DbError& e) {
-      report.error = e.what();
+      report.failed = FailedQuery{e.what()};
       return report;
     }
     if (reading) AppendTalentSection(lines, config, *reading);
@@ -126,7 +125,11 @@ NameReport BuildNameReport(const Gbk& surname, const Gbk& given) {
     lines.push_back(GBK("【系统综合评分】: ") + score_text + GBK("分"));
     lines.push_back(Gbk());
     lines.push_back(ReportClosingLine());
-  } catch (const AnalysisAborted&) {
+  } catch (const DataFileError&) {
+    throw;
+  } catch (const DbError&) {
+    // The grade or a text of table 81 could not be read: KelFile.dll's
+    // convention ends the report here quietly, with the lines written so far.
   }
   return report;
 }

@@ -3,6 +3,7 @@
 // lines.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "analysis/core/five_grids.h"
@@ -18,7 +19,7 @@ double ComputedScore(const FiveGrids& grids, double config_points);
 
 // The stored score of the name's stroke combination (table zh) when there is one,
 // otherwise ComputedScore with the configuration's grade from table sancai.
-// Throws AnalysisAborted when that grade cannot be read, DataFileError when a
+// Throws DbError when the query of that grade fails, DataFileError when a
 // reference file cannot serve.
 double NameScore(const Gbk& surname, const Gbk& given);
 
@@ -31,20 +32,27 @@ const Gbk& ScoreVerdict(double score);
 const Gbk& ReportSeparator();    // between the sections
 const Gbk& ReportClosingLine();  // the last line
 
+// The query of the three-talent reading failed on a file that serves: its
+// convention is that the error reaches the window, which says it in the error
+// box after showing the lines written before it.
+struct FailedQuery {
+  std::string message;  // the database's, UTF-8
+};
+
+// A report as far as KelFile.dll's queries let it go.
 struct NameReport {
   ReportLines lines;
-  // Set when the three-talent reading could not be read: the database's message
-  // (UTF-8), which the window shows in the error box; `lines` then end before
-  // the three-talent section.
-  std::string error;
+  // Set when the three-talent reading failed; `lines` then end before the
+  // three-talent section.
+  std::optional<FailedQuery> failed;
 };
 
 // The report lines of a name (surname and given name trimmed, one or two
-// characters each). Nothing when either is empty. A database that fails on the
+// characters each). Nothing when either is empty. A query that fails on the
 // three-talent grade gives no lines; one that fails on table 81 ends the lines
-// where it failed; both without a message. A reference file that cannot serve
-// (missing, damaged, a table or column missing) throws DataFileError instead:
-// no score is given without the data.
+// where it failed; both quietly, KelFile.dll's convention for those lookups. A
+// reference file that cannot serve (missing, damaged, a table or column
+// missing) throws DataFileError instead: no score is given without the data.
 NameReport BuildNameReport(const Gbk& surname, const Gbk& given);
 
 }  // namespace mirevo

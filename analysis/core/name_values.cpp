@@ -1,8 +1,8 @@
 #include "analysis/core/name_values.h"
 
-#include "analysis/core/analysis_abort.h"
 #include "analysis/core/name_report.h"
 #include "data/core/lookups.h"
+#include "data/core/refdb.h"
 
 namespace mirevo {
 
@@ -31,7 +31,11 @@ std::optional<NameValues> ComputeNameValues(const Gbk& surname_text, const Gbk& 
   try {
     v.score = stored != 0 ? stored : ComputedScore(v.grids, TalentConfigPoints(v.config));
     v.verdict = ScoreVerdict(*v.score);
-  } catch (const AnalysisAborted&) {
+  } catch (const DataFileError&) {
+    throw;
+  } catch (const DbError&) {
+    // The grade's query failed: no score, as the report then has none
+    // (KelFile.dll's convention ends the analysis quietly).
     v.score.reset();
   }
   return v;

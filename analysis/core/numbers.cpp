@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "analysis/core/analysis_abort.h"
 #include "data/core/kelfile.h"
 #include "data/core/refdb.h"
 
@@ -48,14 +47,9 @@ double NumberPoints(int number, GridKind kind) {
 
 Gbk NumberText(int number, NumberColumn column) {
   static constexpr std::array<const char*, 3> kColumns = {"yy", "jx", "as"};
-  std::optional<Gbk> text;
-  try {
-    text = NumberTextOf(FoldNumber(number), kColumns[static_cast<std::size_t>(column)]);
-  } catch (const DataFileError&) {
-    throw;
-  } catch (const DbError&) {
-    throw AnalysisAborted();  // KelFile.dll's convention: the analysis ends quietly
-  }
+  // A failed query goes on as DbError: KelFile.dll's convention ends the
+  // report there quietly (BuildNameReport).
+  const std::optional<Gbk> text = NumberTextOf(FoldNumber(number), kColumns[static_cast<std::size_t>(column)]);
   return text ? *text : Gbk::Ascii(" ");
 }
 

@@ -23,8 +23,9 @@ double NumberPoints(int number, GridKind kind);
 enum class NumberColumn : int { kReading = 0, kVerdict = 1, kHint = 2 };
 
 // The stored text of a number (folded as above), untrimmed; a single blank when
-// the table has no row for it. A failed query stops the analysis silently (AnalysisAborted); a
-// file, table or column that cannot serve throws DataFileError.
+// the table has no row for it. A failed query throws DbError, on which the report
+// ends quietly (KelFile.dll's convention); a file, table or column that cannot
+// serve throws DataFileError.
 Gbk NumberText(int number, NumberColumn column);
 
 }  // namespace mirevo

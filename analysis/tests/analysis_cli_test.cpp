@@ -1,6 +1,8 @@
 // mirevo-cli analyse, run as a user runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analysis/tests/analysis_fixture.h"
 #include "cli/tests/cli_runner.h"
 
@@ -75,6 +77,22 @@ TEST_F(AnalyseCommand, AMissingReadingTableIsSaidWithoutAReport) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "mirevo-cli: 无法读取数据库文件 " + (tmp_ / "KelFile.dll").string() + "：缺少数据表 sancai2009\n");
+}
+
+TEST_F(AnalyseCommand, AFailedQueryFollowsItsLookupsConvention) {
+  // The three-talent reading's failure is said; the grade's ends the report
+  // quietly, so the header alone is printed.
+  testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql() + testing::FailingReadsOf("sancai2009"));
+  const auto said = Run({"--surname", "李", "--given", "家乐"});
+  EXPECT_EQ(said.exit_code, 1);
+  EXPECT_EQ(said.out, "");
+  EXPECT_EQ(said.err, "mirevo-cli: 数据库错误：integer overflow\n");
+  testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql() + testing::FailingReadsOf("sancai"));
+  const auto quiet = Run({"--surname", "李", "--given", "家乐", "--today", "2024-03-01"});
+  EXPECT_EQ(quiet.exit_code, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 5) << quiet.out;
+  EXPECT_EQ(quiet.out.find("综合评分"), std::string::npos) << quiet.out;
 }
 
 TEST_F(AnalyseCommand, BadUsageExitsTwo) {

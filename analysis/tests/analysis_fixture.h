@@ -60,6 +60,14 @@ inline std::string AnalysisTextsSql() {
   return sql + "COMMIT;";
 }
 
+// SQL that turns `table` of the texts database into a view whose every read
+// fails with "integer overflow": the file opens and the table is there, but
+// the query fails (a DbError, not a DataFileError).
+inline std::string FailingReadsOf(const std::string& table) {
+  return "ALTER TABLE " + table + " RENAME TO failing_reads;" + "CREATE VIEW " + table +
+         " AS SELECT * FROM failing_reads WHERE abs(-9223372036854775807 - 1) > 0;";
+}
+
 // Writes both databases into `folder`.
 inline void WriteAnalysisDatabases(const std::filesystem::path& folder) {
   WriteDatabase(folder / "Dazezed.dll", AnalysisDictionarySql());

@@ -52,6 +52,7 @@ AnalysisWindowSeams FixedClock() {
   AnalysisWindowSeams seams;
   seams.today = [] { return CivilDate{2010, 6, 1}; };
   seams.dialogs = testing::TestDialogs();
+  seams.boxes = testing::RecordedBoxes();
   return seams;
 }
 
@@ -294,6 +295,22 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(g_messages[0].contains(QStringLiteral("KelFile.dll")));
     QVERIFY(g_messages[0].contains(QStringLiteral("sancai2009")));
     QCOMPARE(PaneText(w), before);  // the last report stays, no new score
+  }
+
+  void aReadingWhoseQueryFailsIsSaidInTheErrorBoxBelowTheLinesSoFar() {
+    TFrmmain w(nullptr, FixedClock());
+    w.SetInputs(HandOver(QStringLiteral("家乐")));
+    w.RzButton1->click();
+    const QStringList whole = PaneText(w);
+    testing::WriteDatabase(tmp_->path() / "KelFile.dll",
+                           testing::AnalysisTextsSql() + testing::FailingReadsOf("sancai2009"));
+    w.RzButton1->click();
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY2(g_messages[0].startsWith(QStringLiteral("error:")), qPrintable(g_messages[0]));
+    QVERIFY(g_messages[0].contains(QStringLiteral("integer overflow")));
+    // The five header lines, the score, a separator and the five grids: the
+    // report as far as the three-talent section.
+    QCOMPARE(PaneText(w), whole.mid(0, 17));
   }
 
   void saveProposesTheNameAndAppendsTxtWhenMissing() {

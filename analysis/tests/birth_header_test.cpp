@@ -23,15 +23,15 @@ AnalysisRequest Request(const char* year, const char* month, const char* day, in
 const CivilDate k2010{2010, 6, 1};
 
 ReportLines HeaderLines(const AnalysisRequest& r, const CivilDate& today = k2010) {
-  HeaderOutcome o = MakeBirthHeader(r, today);
-  EXPECT_TRUE(o.header.has_value()) << o.message.ToUtf8();
-  return o.header ? o.header->lines : ReportLines{};
+  const Expected<BirthHeader> o = MakeBirthHeader(r, today);
+  EXPECT_TRUE(o.has_value()) << o.message().ToUtf8();
+  return o ? o->lines : ReportLines{};
 }
 
 Gbk Message(const AnalysisRequest& r) {
-  HeaderOutcome o = MakeBirthHeader(r, k2010);
-  EXPECT_FALSE(o.header.has_value());
-  return o.message;
+  const Expected<BirthHeader> o = MakeBirthHeader(r, k2010);
+  EXPECT_FALSE(o.has_value());
+  return o ? Gbk() : o.message();
 }
 
 TEST(BirthHeader, FiveLines) {
@@ -48,12 +48,12 @@ TEST(BirthHeader, NamesAndDatePartsAreTrimmed) {
   AnalysisRequest r = Request(" 1981 ", "02 ", " 04", 0, " 子 0 ", "0");
   r.surname = GBK(" 张 ");
   r.given = GBK(" 三");
-  const HeaderOutcome o = MakeBirthHeader(r, k2010);
-  ASSERT_TRUE(o.header.has_value());
-  EXPECT_EQ(o.header->surname, GBK("张"));
-  EXPECT_EQ(o.header->given, GBK("三"));
-  EXPECT_EQ(o.header->lines[0], GBK("张三,您今年:29岁"));
-  EXPECT_EQ(o.header->lines[1], GBK("您出生公历: 1981年02月04日0点0分"));
+  const Expected<BirthHeader> o = MakeBirthHeader(r, k2010);
+  ASSERT_TRUE(o.has_value());
+  EXPECT_EQ(o->surname, GBK("张"));
+  EXPECT_EQ(o->given, GBK("三"));
+  EXPECT_EQ(o->lines[0], GBK("张三,您今年:29岁"));
+  EXPECT_EQ(o->lines[1], GBK("您出生公历: 1981年02月04日0点0分"));
 }
 
 TEST(BirthHeader, TheAgeIsTheDifferenceOfTheYears) {
@@ -83,12 +83,12 @@ TEST(BirthHeader, AChildNotYetBornHasNoAge) {
 
 TEST(BirthHeader, ALunarBirthDateIsConvertedFirst) {
   // Lunar 1980, month 12, day 30 is 1981-02-04; the lunar line is the same.
-  const HeaderOutcome o = MakeBirthHeader(Request("1980", "12", "30", 1), k2010);
-  ASSERT_TRUE(o.header.has_value()) << o.message.ToUtf8();
-  EXPECT_EQ(o.header->gregorian, std::chrono::sys_days(std::chrono::year{1981} / 2 / 4));
-  EXPECT_EQ(o.header->lines[0], GBK("张三,您今年:29岁"));
-  EXPECT_EQ(o.header->lines[1], GBK("您出生公历: 1981年02月04日0点0分"));
-  EXPECT_EQ(o.header->lines[2], GBK("农历:庚申(猴年)十二月三十"));
+  const Expected<BirthHeader> o = MakeBirthHeader(Request("1980", "12", "30", 1), k2010);
+  ASSERT_TRUE(o.has_value()) << o.message().ToUtf8();
+  EXPECT_EQ(o->gregorian, std::chrono::sys_days(std::chrono::year{1981} / 2 / 4));
+  EXPECT_EQ(o->lines[0], GBK("张三,您今年:29岁"));
+  EXPECT_EQ(o->lines[1], GBK("您出生公历: 1981年02月04日0点0分"));
+  EXPECT_EQ(o->lines[2], GBK("农历:庚申(猴年)十二月三十"));
   // The last lunar day there is: 2099, month 12, day 30 is 2100-02-08.
   EXPECT_EQ(HeaderLines(Request("2099", "12", "30", 1))[1], GBK("您出生公历: 2100年02月08日0点0分"));
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/core/analysis_abort.h"
 #include "analysis/tests/analysis_fixture.h"
 #include "data/core/refdb.h"
 
@@ -67,7 +66,7 @@ TEST(ScoreText, ShortestForm) {
 
 TEST_F(NameReportTest, TheWorkedExampleInFull) {
   const NameReport r = BuildNameReport(GBK("李"), GBK("家乐"));
-  EXPECT_EQ(r.error, "");
+  EXPECT_FALSE(r.failed.has_value());
   const ReportLines expected = Utf8Lines({
       "综合评分: 84分",
       kSeparator,
@@ -165,6 +164,36 @@ TEST_F(NameReportTest, ATableThatCannotServeGivesNoReport) {
       EXPECT_NE(e.reason().find("缺少数据表"), std::string::npos) << e.what();
     }
   }
+}
+
+TEST_F(NameReportTest, AFailedQueryFollowsItsLookupsConvention) {
+  // 李家乐 has no stored score, so the grade is read; the head of the report is
+  // the score, a separator and the five grids with their texts (12 lines).
+  struct Case {
+    const char* table;
+    std::size_t lines;  // how far the report goes
+    bool said;          // whether the failure is handed on for the error box
+  } cases[] = {
+      {"sancai", 0, false},      // the grade: no score, no report, quietly
+      {"\"81\"", 3, false},      // a number's text: the report ends at its heading, quietly
+      {"sancai2009", 12, true},  // the three-talent reading: the lines so far, and the failure
+  };
+  const NameReport whole = BuildNameReport(GBK("李"), GBK("家乐"));
+  for (const Case& c : cases) {
+    ChangeTexts(testing::FailingReadsOf(c.table));
+    const NameReport r = BuildNameReport(GBK("李"), GBK("家乐"));
+    EXPECT_EQ(r.lines, ReportLines(whole.lines.begin(), whole.lines.begin() + static_cast<std::ptrdiff_t>(c.lines)))
+        << c.table;
+    ASSERT_EQ(r.failed.has_value(), c.said) << c.table;
+    if (r.failed) {
+      EXPECT_NE(r.failed->message.find("integer overflow"), std::string::npos) << r.failed->message;
+    }
+  }
+  // The score alone has no report to end: the failed grade reaches the caller.
+  ChangeTexts(testing::FailingReadsOf("sancai"));
+  EXPECT_THROW(NameScore(GBK("李"), GBK("家乐")), DbError);
+  // A stored score needs no grade.
+  EXPECT_EQ(BuildNameReport(GBK("王"), GBK("明")).lines.front(), GBK("综合评分: 77分"));
 }
 
 TEST_F(NameReportTest, AnEmptyPartGivesNoReport) {

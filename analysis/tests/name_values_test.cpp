@@ -81,6 +81,13 @@ TEST_F(NameValuesTest, EmptyPartsAndAFailedGrade) {
   EXPECT_THROW(ComputeNameValues(GBK("李"), GBK("家乐")), DataFileError);
   // A stored score needs no grade.
   EXPECT_EQ(ComputeNameValues(GBK("王"), GBK("明"))->score, 77);
+  // A grade whose query fails leaves no score, as the report then has none;
+  // the other values stand.
+  testing::WriteDatabase(tmp_ / "KelFile.dll", testing::AnalysisTextsSql() + testing::FailingReadsOf("sancai"));
+  const std::optional<NameValues> v = ComputeNameValues(GBK("李"), GBK("家乐"));
+  ASSERT_TRUE(v.has_value());
+  EXPECT_FALSE(v->score.has_value());
+  EXPECT_EQ(v->config, GBK("金金土"));
 }
 
 }  // namespace

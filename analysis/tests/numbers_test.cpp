@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/core/analysis_abort.h"
 #include "analysis/tests/analysis_fixture.h"
 #include "data/core/refdb.h"
 

@@ -95,6 +95,7 @@ std::optional<AnalysisRequest> ReadRequest(TFrmmain* w) {
 
 TFrmmain::TFrmmain(QWidget* parent, AnalysisWindowSeams seams) : QDialog(parent), seams_(std::move(seams)) {
   setObjectName(QStringLiteral("TFrmmain"));
+  if (seams_.boxes.show || seams_.boxes.ask) SetMessageBoxes(this, seams_.boxes);
   setWindowTitle(QStringLiteral("姓名分析"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -191,23 +192,24 @@ void TFrmmain::FormShow() {
 void TFrmmain::RzButton1Click() {
   const std::optional<AnalysisRequest> request = ReadRequest(this);
   if (!request) return;
-  AnalysisOutcome outcome;
+  std::optional<Expected<NameAnalysis>> analysis;
   try {
-    outcome = AnalyseName(*request, seams_.today ? seams_.today() : Today());
+    analysis.emplace(AnalyseName(*request, seams_.today ? seams_.today() : Today()));
   } catch (const DataFileError& e) {
     // No score without the data: the message, and the pane stays as it was.
     ShowInformation(this, ToQString(std::string(e.what())));
     return;
   }
-  if (!outcome.message.empty()) {
-    ShowInformation(this, outcome.message);
+  if (!*analysis) {
+    ShowInformation(this, analysis->message());
     return;
   }
-  surname_ = outcome.header->surname;
-  given_ = outcome.header->given;
-  RzMemo1->setPlainText(ToQStringList(outcome.lines).join(QLatin1Char('\n')));
+  const NameAnalysis& a = **analysis;
+  surname_ = a.header.surname;
+  given_ = a.header.given;
+  RzMemo1->setPlainText(ToQStringList(a.lines).join(QLatin1Char('\n')));
   RzMemo1->moveCursor(QTextCursor::Start);
-  if (!outcome.error.empty()) ShowErrorBox(this, ToQString(outcome.error));
+  if (a.failed) ShowErrorBox(this, ToQString(a.failed->message));
 }
 
 void TFrmmain::dxBarButton2Click() { SaveReportAsText(this, RzMemo1, surname_ + given_, seams_.dialogs); }

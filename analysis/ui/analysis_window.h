@@ -8,6 +8,7 @@
 
 #include "base/datetime.h"
 #include "base/gbk.h"
+#include "widgets/messages.h"
 #include "widgets/report_output.h"
 #include "widgets/workbench_texts.h"
 
@@ -29,6 +30,7 @@ struct AnalysisWindowSeams {
   std::function<CivilDate()> today;  // the day the age is counted from (empty: today)
   ShortlistAdder shortlist;          // without one the 加入候选 button is hidden
   ReportDialogs dialogs;             // the save dialog and the printer (empty members: the real ones)
+  MessageBoxes boxes;                // its message boxes (empty members: those of the window it opens over)
 };
 
 // Opens the analysis window modally with these inputs; returns when it closes.

@@ -63,6 +63,7 @@ namespace {
 ProgramSeams FixedClock() {
   ProgramSeams seams;
   seams.today = [] { return CivilDate{2010, 6, 1}; };
+  seams.boxes = testing::RecordedBoxes();
   return seams;
 }
 }  // namespace

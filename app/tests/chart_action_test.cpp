@@ -48,6 +48,7 @@ struct Workbench {
     QTextEdit* REbazi = nullptr;
   };
   Workbench() {
+    SetMessageBoxes(&window, testing::RecordedBoxes());
     c.Xing = new QLineEdit(&window);
     c.CBsex = Combo(&window, {QStringLiteral("男"), QStringLiteral("女")}, false);
     c.ComDate = Combo(&window, {QStringLiteral("公历"), QStringLiteral("农历")}, false);

@@ -47,7 +47,7 @@ class ChartWorkbenchTest : public QObject {
   }
 
   void theChartButtonShowsTheChartInANoteWindow() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     w.show();
     QTest::mouseClick(w.picture("Image2"), Qt::LeftButton);
     QCOMPARE(g_messages, QStringList{QStringLiteral("information:姓不能为空!")});
@@ -74,7 +74,7 @@ class ChartWorkbenchTest : public QObject {
   // The birth row's button opens the dialog of the two choices; what is chosen
   // there reaches the chart, and the chart without them stays as it was.
   void theChartChoicesOfTheBirthRow() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     w.show();
     auto* button = w.findChild<QPushButton*>(QStringLiteral("ChartOptions"));
     QVERIFY(button);
@@ -128,7 +128,7 @@ class ChartWorkbenchTest : public QObject {
   }
 
   void theReadingButtonsShowTheirNotes() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     w.show();
     QTest::mouseClick(w.picture("Image8"), Qt::LeftButton);
     QTest::mouseClick(w.picture("Image9"), Qt::LeftButton);
@@ -148,7 +148,7 @@ class ChartWorkbenchTest : public QObject {
   }
 
   void theElementButtonOpensTheLookupModally() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     w.show();
     QString result;
     bool modal = false;

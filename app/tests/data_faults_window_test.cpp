@@ -148,7 +148,7 @@ class DataFaultsWindowTest : public QObject {
     };
 
     if (file == QLatin1String("Dazezed.dll")) {
-      TFrmZiveda w;
+      TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
       g_messages.clear();  // the start-up box for a file that cannot be opened stays as it is
       WorkbenchControls& c = w.controls();
       c.Xing->setText(QStringLiteral("张"));
@@ -161,7 +161,7 @@ class DataFaultsWindowTest : public QObject {
       QVERIFY(c.Progress->text().contains(folder.path()));
     }
     if (file == QLatin1String("Dazezed.dll") || file == QLatin1String("KelFile.dll")) {
-      TFrmmain analysis;
+      TFrmmain analysis(nullptr, testing::WithRecordedBoxes<AnalysisWindowSeams>());
       AnalysisHandOver h;
       h.surname = QStringLiteral("张");
       h.given = QStringLiteral("伟明");
@@ -176,12 +176,14 @@ class DataFaultsWindowTest : public QObject {
       QVERIFY(!analysis.RzMemo1->toPlainText().contains(QStringLiteral("综合评分")));
     }
     if (file == QLatin1String("KelBirth.dll")) {
-      QCOMPARE(ShowNote(Gbk::Ascii("XM016")), nullptr);
+      QWidget owner;
+      SetMessageBoxes(&owner, testing::RecordedBoxes());
+      QCOMPARE(ShowNote(Gbk::Ascii("XM016"), &owner), nullptr);
       said_once("note");
       QCOMPARE(OpenNotes(), 0);
     }
     if (file == QLatin1String("dream.dll") || file == QLatin1String("Tgcode.dll")) {
-      TFrmZiveda w;
+      TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
       w.controls().Xing->setText(QStringLiteral("张"));
       g_messages.clear();
       QTest::mouseClick(w.picture("Image2"), Qt::LeftButton);

@@ -33,7 +33,7 @@ class LibraryWorkbenchTest : public QObject {
   }
 
   void theBoxStartsUncheckedSaysWhatItDoesAndCoversNoOtherControl() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     QCheckBox* box = w.findChild<QCheckBox*>(QStringLiteral("CBjingxuan"));
     QVERIFY(box);
     QCOMPARE(box, w.controls().CBjingxuan);
@@ -51,7 +51,7 @@ class LibraryWorkbenchTest : public QObject {
   }
 
   void checkedRunsListOnlyLibraryNamesOfTheSex() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
     Zhang(c);
     Run(w);
@@ -82,7 +82,7 @@ class LibraryWorkbenchTest : public QObject {
 
   void aDatabaseWithoutTheLibrarySaysWhyACheckedRunEnds() {
     testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::NamingFixtureSql());
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
     Zhang(c);
     c.CBjingxuan->click();

@@ -37,6 +37,7 @@ int g_exits = 0;
 ProgramSeams CountingExits() {
   ProgramSeams seams;
   seams.exit = [] { ++g_exits; };
+  seams.boxes = testing::RecordedBoxes();
   return seams;
 }
 }  // namespace
@@ -263,10 +264,10 @@ class MainWindowTest : public QObject {
 // and a run started, closed down with the program's own way out.
 int CloseDownChild(const char* folder) {
   SetDataFolder(folder);
-  SetMessageSink(&mirevo::testing::RecordMessage);
   testing::WriteFile(std::filesystem::path(folder) / "Dazezed.ldb", "lock");
   ProgramSeams seams;
   seams.exit = &EndProcessNow;  // as main() hands it
+  seams.boxes = testing::RecordedBoxes();
   TFrmZiveda w(nullptr, std::move(seams));
   w.show();
   WorkbenchControls& c = w.controls();

@@ -40,6 +40,7 @@ int g_exits = 0;
 ProgramSeams CountingExits() {
   ProgramSeams seams;
   seams.exit = [] { ++g_exits; };
+  seams.boxes = testing::RecordedBoxes();
   return seams;
 }
 

@@ -94,6 +94,7 @@ ProgramSeams Seams(const QString& file = QString()) {
   seams.today = [] { return CivilDate{2020, 6, 1}; };
   seams.shortlist_file = file;
   seams.dialogs = testing::TestDialogs();
+  seams.boxes = testing::RecordedBoxes();
   return seams;
 }
 }  // namespace

@@ -41,7 +41,7 @@ class SourceWorkbenchTest : public QObject {
   }
 
   void theBoxStartsUncheckedAndCoversNoOtherControl() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     QCheckBox* box = w.findChild<QCheckBox*>(QStringLiteral("CBchuchu"));
     QVERIFY(box);
     QCOMPARE(box, w.controls().CBchuchu);
@@ -57,7 +57,7 @@ class SourceWorkbenchTest : public QObject {
   }
 
   void checkedRunsListOnlyNamesWithASource() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
     Zhang(c);
     Run(w);
@@ -78,7 +78,7 @@ class SourceWorkbenchTest : public QObject {
   }
 
   void theToolTipOfAListedNameIsWhatItsCharactersMeanAndItsLine() {
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
     Zhang(c);
     Run(w);
@@ -116,7 +116,7 @@ class SourceWorkbenchTest : public QObject {
   void withoutTheMeaningTableTheTipSaysSo() {
     testing::WriteDatabase(*tmp_ / "Dazezed.dll",
                            testing::NamingFixtureSql() + testing::SourceFixtureSql() + "DROP TABLE ziyi;");
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
     Zhang(c);
     Run(w);
@@ -126,7 +126,7 @@ class SourceWorkbenchTest : public QObject {
 
   void aDatabaseWithoutSourcesSaysSoInTheToolTipAndWhyACheckedRunEnds() {
     testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::NamingFixtureSql());
-    TFrmZiveda w;
+    TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
     Zhang(c);
     Run(w);

@@ -192,21 +192,13 @@ ChartReport PrintChart(const ChartRequest& request, const CivilDate& today) {
   return report;
 }
 
-ChartValues ComputeChartValues(const ChartRequest& request) {
-  ChartValues v;
+Expected<ChartValues> ComputeChartValues(const ChartRequest& request) {
   Gbk surname;
   Birth b;
-  if (auto failed = CheckInputs(request, surname, b)) {
-    v.outcome = failed->outcome;
-    v.message = failed->message;
-    return v;
-  }
+  if (auto failed = CheckInputs(request, surname, b)) return Mistake{failed->message};
   const std::optional<ChartData> chart = ChartDataOf(b, request.options);
-  if (!chart) {
-    v.message = ImpossibleDayMessage();
-    return v;
-  }
-  v.outcome = ChartReport::kComplete;
+  if (!chart) return Mistake{ImpossibleDayMessage()};
+  ChartValues v;
   v.data = *chart;
   v.lunar_year = b.lunar.year;
   const Gbk row = ElementRow(v.data);

@@ -5,6 +5,7 @@
 
 #include "base/birth_moment.h"
 #include "base/datetime.h"
+#include "base/expected.h"
 #include "base/gbk.h"
 #include "base/report_file.h"
 #include "chart/core/chart_data.h"
@@ -45,18 +46,17 @@ ChartReport PrintChart(const ChartRequest& request, const CivilDate& today);
 
 // The values behind a chart without its lines, for comparing names and for
 // scripts: the pillars, the element of each of the eight characters, their tally
-// and the recommended name elements (喜用神). The same checks as PrintChart.
+// and the recommended name elements (喜用神). The same checks as PrintChart, whose
+// message is the answer when one fails (the box it would go to plays no part
+// here).
 struct ChartValues {
-  ChartReport::Outcome outcome = ChartReport::kRefused;  // kRefused, kConversionError or kComplete
-  Gbk message;
   ChartData data;
   int lunar_year = 0;
   std::array<Gbk, 8> elements;  // of the eight characters, as the element row has them
   std::array<int, 5> counts{};  // by IndexOf(Element): 金 木 水 火 土
   Gbk weak;                     // the recommended elements, in the order 金 木 水 火 土
-  bool ok() const { return outcome == ChartReport::kComplete; }
 };
-ChartValues ComputeChartValues(const ChartRequest& request);
+Expected<ChartValues> ComputeChartValues(const ChartRequest& request);
 
 // The header lines of the two options, empty when they are off:
 // 真太阳时：2010年02月14日6点21分（新疆 乌鲁木齐，东经87.62度） and

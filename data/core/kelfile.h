@@ -3,8 +3,8 @@
 //
 // Failure convention: a key without a row is std::nullopt; a failed query throws
 // DbError, and the analysis that asked ends quietly with what it printed
-// (AnalysisAborted); a file, table or column that cannot serve throws
-// DataFileError.
+// (BuildNameReport catches it); a file, table or column that cannot serve
+// throws DataFileError.
 #pragma once
 
 #include <array>

@@ -74,7 +74,9 @@ class ReadingsWindowTest : public QObject {
 
   void unreadableNotesOpenNothingAndSaySo() {
     std::filesystem::remove(*tmp_ / "KelBirth.dll");
-    QCOMPARE(ShowNote(Gbk::Ascii("XM016")), nullptr);
+    QWidget owner;
+    SetMessageBoxes(&owner, testing::RecordedBoxes());
+    QCOMPARE(ShowNote(Gbk::Ascii("XM016"), &owner), nullptr);
     QCOMPARE(OpenNoteWindows(), 0);
     QCOMPARE(g_messages.size(), 1);
     QVERIFY2(g_messages[0].startsWith(QStringLiteral("information:")), qPrintable(g_messages[0]));
@@ -140,6 +142,7 @@ class ReadingsWindowTest : public QObject {
     Connection connection(*tmp_ / "Dazezed.dll");
     Query query(connection);
     TFrmWuxing w(nullptr, query);
+    SetMessageBoxes(&w, testing::RecordedBoxes());
     QCOMPARE(w.windowTitle(), QStringLiteral("五行查询(最多可以输入5个字)"));
     QCOMPARE(w.size(), QSize(323, 116));
     QCOMPARE(w.Wuxing->maxBytes(), 10);
@@ -162,6 +165,7 @@ class ReadingsWindowTest : public QObject {
     Connection connection(*tmp_ / "missing.dll");
     Query query(connection);
     TFrmWuxing w(nullptr, query);
+    SetMessageBoxes(&w, testing::RecordedBoxes());
     w.Reswu->setText(QStringLiteral("金"));
     w.Wuxing->setText(QStringLiteral("张"));
     QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);

@@ -111,7 +111,7 @@ TFrmNote* ShowNote(const Gbk& key, QWidget* owner) {
     note = NoteOf(key);
   } catch (const DataFileError& e) {
     // The notes cannot be read: said, and nothing opens.
-    ShowInformation(nullptr, ToQString(std::string(e.what())));
+    ShowInformation(owner, ToQString(std::string(e.what())));
     return nullptr;
   } catch (const DbError&) {
     return nullptr;  // no notes to read: nothing opens

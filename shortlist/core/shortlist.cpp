@@ -112,14 +112,14 @@ ChartFit ChartFitOf(const BirthMoment& birth, const ChartOptions& options) {
   ChartFit fit;
   fit.birth = BirthText(birth);
   // The surname takes no part in the elements; the chart's check only wants one.
-  const ChartValues v = ComputeChartValues(ChartRequest{GBK("候"), birth, options});
-  if (!v.ok()) {
-    fit.message = v.message;
+  const Expected<ChartValues> v = ComputeChartValues(ChartRequest{GBK("候"), birth, options});
+  if (!v) {
+    fit.message = v.message();
     return fit;
   }
   fit.known = true;
-  fit.counts = v.counts;
-  fit.weak = v.weak;
+  fit.counts = v->counts;
+  fit.weak = v->weak;
   return fit;
 }
 

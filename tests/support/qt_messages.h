@@ -1,5 +1,7 @@
 // Window tests record the message boxes instead of showing them (no modal box
-// can block a headless test): RecordMessages() at the start of each test.
+// can block a headless test): RecordMessages() at the start of each test, and
+// each window made by the test handed RecordedBoxes() (SetMessageBoxes, or the
+// boxes of its seams).
 #pragma once
 
 #include <QString>
@@ -12,25 +14,35 @@ namespace mirevo::testing {
 // The messages shown so far, each as "kind:text" (kind: information, error or question).
 inline QStringList g_messages;
 
-inline void RecordMessage(const char* kind, const QString&, const QString& text) {
-  g_messages << QString::fromLatin1(kind) + QLatin1Char(':') + text;
-}
-
-// How recorded questions are answered (true: go on), and the recorder, which
-// notes each question as "question:text".
+// How recorded questions are answered (true: go on).
 inline bool g_answer = false;
-inline bool RecordQuestion(const QString& question) {
-  g_messages << QStringLiteral("question:") + question;
-  return g_answer;
+
+// Boxes that note each message as "kind:text" and each question as
+// "question:text", answered with g_answer.
+inline MessageBoxes RecordedBoxes() {
+  MessageBoxes boxes;
+  boxes.show = [](const char* kind, const QString&, const QString& text) {
+    g_messages << QString::fromLatin1(kind) + QLatin1Char(':') + text;
+  };
+  boxes.ask = [](const QString& question) {
+    g_messages << QStringLiteral("question:") + question;
+    return g_answer;
+  };
+  return boxes;
 }
 
-// Forgets the messages recorded so far and records the ones to come; questions
-// are answered with 取消 until a test sets g_answer.
+// A window's seams (its struct with a member `boxes`) with the recording boxes.
+template <class Seams>
+Seams WithRecordedBoxes(Seams seams = {}) {
+  seams.boxes = RecordedBoxes();
+  return seams;
+}
+
+// Forgets the messages recorded so far; questions are answered with 取消 until
+// a test sets g_answer.
 inline void RecordMessages() {
   g_messages.clear();
   g_answer = false;
-  SetMessageSink(&RecordMessage);
-  SetQuestionSink(&RecordQuestion);
 }
 
 }  // namespace mirevo::testing

@@ -68,8 +68,8 @@ class ReportOutputTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    g_messages.clear();
-    SetMessageSink(&testing::RecordMessage);
+    testing::RecordMessages();
+    SetMessageBoxes(&pane_, testing::RecordedBoxes());
     testing::AnswerSaveWith(nullptr);
     SetSessionFileType(SavedFileType::kGbk);
     tmp_ = std::make_unique<testing::TempFolder>();
@@ -122,7 +122,7 @@ class ReportOutputTest : public QObject {
     testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
       return Q(folder) + QLatin1Char('/') + chosen;
     });
-    SaveReportAsText(nullptr, &pane_, GBK("张三"), testing::TestDialogs());
+    SaveReportAsText(&pane_, &pane_, GBK("张三"), testing::TestDialogs());
 
     const fs::path target = folder / (chosen + QStringLiteral(".txt")).toStdString();
     QCOMPARE(ReadBytes(folder / "victim"), std::string("victim"));
@@ -158,7 +158,7 @@ class ReportOutputTest : public QObject {
     testing::AnswerSaveWith([&](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
       return Q(folder / "r");
     });
-    SaveReportAsText(nullptr, &pane_, GBK("张三"), testing::TestDialogs());
+    SaveReportAsText(&pane_, &pane_, GBK("张三"), testing::TestDialogs());
     ::chmod(folder.c_str(), 0755);
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
     QCOMPARE(ReadBytes(folder / "r.txt"), expected_);
@@ -181,7 +181,7 @@ class ReportOutputTest : public QObject {
     small.rlim_cur = 1000;
     const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     ::setrlimit(RLIMIT_FSIZE, &small);
-    SaveReportAsText(nullptr, &pane_, GBK("张三"), testing::TestDialogs());
+    SaveReportAsText(&pane_, &pane_, GBK("张三"), testing::TestDialogs());
     ::setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
     QCOMPARE(g_messages.size(), 1);
@@ -204,7 +204,7 @@ class ReportOutputTest : public QObject {
         filter = d.selectedNameFilter();
         d.reject();
       });
-      SaveReportAsText(nullptr, &pane_, GBK(" 张三 "));
+      SaveReportAsText(&pane_, &pane_, GBK(" 张三 "));
       QCOMPARE(folder, Q(documents ? tmp_->path() / "Documents" : tmp_->path()));
       QCOMPARE(name, QStringLiteral("张三"));
       QVERIFY2(filter.contains(QStringLiteral("*.txt")), qPrintable(filter));
@@ -227,7 +227,7 @@ class ReportOutputTest : public QObject {
         name = NameField(d)->text();
         d.reject();
       });
-      SaveReportAsText(nullptr, &pane_, Gbk::FromUtf8(c.proposed));
+      SaveReportAsText(&pane_, &pane_, Gbk::FromUtf8(c.proposed));
       QCOMPARE(name, c.shown);
     }
     QVERIFY(g_messages.isEmpty());
@@ -247,7 +247,7 @@ class ReportOutputTest : public QObject {
       NameField(d)->setText(QStringLiteral("report2.txt"));
       QTest::keyClick(NameField(d), Qt::Key_Return);
     });
-    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    SaveReportAsText(&pane_, &pane_, GBK("张三"));
     QCOMPARE(filters.size(), 2);
     QVERIFY2(first_filter.contains(QStringLiteral("GBK")), qPrintable(first_filter));
     QVERIFY2(filters[1].contains(QStringLiteral("UTF-8")), qPrintable(filters[1]));
@@ -261,7 +261,7 @@ class ReportOutputTest : public QObject {
       NameField(d)->setText(QStringLiteral("again.TXT"));
       QTest::keyClick(NameField(d), Qt::Key_Return);
     });
-    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    SaveReportAsText(&pane_, &pane_, GBK("张三"));
     QCOMPARE(next_filter, filters[1]);
     QCOMPARE(ReadBytes(folder / "again.TXT"), utf8);
     // Back to GBK in the dialog: GBK bytes.
@@ -271,7 +271,7 @@ class ReportOutputTest : public QObject {
       NameField(d)->setText(QStringLiteral("gbk"));
       QTest::keyClick(NameField(d), Qt::Key_Return);
     });
-    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    SaveReportAsText(&pane_, &pane_, GBK("张三"));
     QCOMPARE(ReadBytes(folder / "gbk.txt"), expected_);
     QCOMPARE(SessionFileType(), SavedFileType::kGbk);
     QVERIFY(g_messages.isEmpty());
@@ -290,7 +290,7 @@ class ReportOutputTest : public QObject {
         still_open = d.isVisible();
         d.reject();
       });
-      SaveReportAsText(nullptr, &pane_, GBK("张三"));
+      SaveReportAsText(&pane_, &pane_, GBK("张三"));
       QVERIFY2(still_open, qPrintable(typed));
       QCOMPARE(g_messages.size(), 1);
       QVERIFY(g_messages[0].contains(QStringLiteral("文件名中不能有")));
@@ -302,7 +302,7 @@ class ReportOutputTest : public QObject {
       NameField(d)->setText(QStringLiteral("报告 一"));
       QTest::keyClick(NameField(d), Qt::Key_Return);
     });
-    SaveReportAsText(nullptr, &pane_, GBK("张三"));
+    SaveReportAsText(&pane_, &pane_, GBK("张三"));
     QVERIFY(g_messages.isEmpty());
     QCOMPARE(ReadBytes(folder / "报告 一.txt"), expected_);
     QCOMPARE(Names(folder), QStringList{QStringLiteral("报告 一.txt")});
