@@ -85,12 +85,12 @@ TEST_F(Pillars, TheMonthBranchFollowsTheLastJie) {
     const CivilDate d = DecodeDate(v);
     const FourPillars p = FourPillarsOf(d.year, d.month, d.day, 12, 0);
     ASSERT_EQ(p.month.branch, Mod(p.jie.opened.n / 2 + 2, 12)) << FormatShortDate(v);
-    ASSERT_LE(p.jie.opened.seconds, p.moment);
-    ASSERT_GT(p.jie.ends.seconds, p.moment);
+    ASSERT_LE(p.jie.opened.at, p.moment);
+    ASSERT_GT(p.jie.ends.at, p.moment);
     if (previous_branch >= 0 && p.month.branch != previous_branch) {
       ASSERT_EQ(p.month.branch, Mod(previous_branch + 1, 12)) << FormatShortDate(v);
-      ASSERT_GE(p.moment - p.jie.opened.seconds, 0);
-      ASSERT_LT(p.moment - p.jie.opened.seconds, 86400) << FormatShortDate(v);
+      ASSERT_GE(p.moment - p.jie.opened.at, std::chrono::seconds::zero());
+      ASSERT_LT(p.moment - p.jie.opened.at, std::chrono::days{1}) << FormatShortDate(v);
     }
     previous_branch = p.month.branch;
   }
@@ -164,12 +164,11 @@ TEST(SolarTime, TheEquationOfTimeAtItsTurningPoints) {
     double minutes;
   } cases[] = {{2, 11, -14.2}, {5, 14, 3.7}, {7, 26, -6.5}, {11, 3, 16.4}};
   for (const Case& c : cases)
-    EXPECT_NEAR(EquationOfTimeMinutes(static_cast<double>((EncodeDate(2024, c.m, c.d) - kDayZero).count()) + 0.5),
-                c.minutes, 0.3)
+    EXPECT_NEAR(EquationOfTime(EncodeDate(2024, c.m, c.d) + std::chrono::hours{12}).count(), c.minutes, 0.3)
         << c.m << "-" << c.d;
   // 120°E at the equation's zero (about 15 April) is the clock time itself.
-  const long long clock = ClockSeconds(2024, 4, 15, 12, 0);
-  EXPECT_NEAR(static_cast<double>(TrueSolarSeconds(clock, 120.0) - clock), 0.0, 30.0);
+  const std::chrono::sys_seconds clock = ClockMoment(2024, 4, 15, 12, 0);
+  EXPECT_NEAR(static_cast<double>((TrueSolarTime(clock, 120.0) - clock).count()), 0.0, 30.0);
 }
 
 TEST_F(Pillars, HoursOfTheEveningAndTheNight) {
