@@ -43,9 +43,16 @@ TEST_F(Luck, StartAgeOfTheTimeToTheJie) {
     std::chrono::seconds to_jie;
     int years, months;
   } cases[] = {
-      {0s, 0, 0},        {6h - 1s, 0, 0},     {6h, 0, 1},        {kDay, 0, 4},
-      {3 * kDay, 1, 0},  {3 * kDay - 1s, 0, 11}, {29 * kDay, 9, 8}, {30 * kDay + 12h, 10, 2},
-      {-1h, 0, 0},  // never before the birth
+      {0s, 0, 0},
+      {6h - 1s, 0, 0},
+      {6h, 0, 1},
+      {kDay, 0, 4},
+      {3 * kDay, 1, 0},
+      {3 * kDay - 1s, 0, 11},
+      {29 * kDay, 9, 8},
+      {30 * kDay + 12h, 10, 2},
+      // never before the birth
+      {-1h, 0, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(StartAgeOfTime(c.to_jie), (StartAge{c.years, c.months})) << c.to_jie.count() << " s";
