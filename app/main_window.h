@@ -34,7 +34,7 @@ struct ProgramSeams {
   // made, and its names read, when the window is.
   QString shortlist_file;
   // The day the analysis counts the age from (empty: today).
-  std::function<CivilDate()> today;
+  DayClock today;
   // The save dialog and the printer of the analysis and the shortlist (empty
   // members: the real ones).
   ReportDialogs dialogs;

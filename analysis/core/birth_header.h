@@ -37,6 +37,6 @@ struct HeaderOutcome {
 // Checks the request in the window's order (surname, given name, then the birth
 // as ReadBirth reads it, in the analysis window's words) and writes the header;
 // the age is `today`'s year minus the birth year.
-HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, const CivilDate& today);
+HeaderOutcome MakeBirthHeader(const AnalysisRequest& request, std::chrono::year_month_day today);
 
 }  // namespace mirevo

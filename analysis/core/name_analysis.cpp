@@ -5,7 +5,7 @@
 
 namespace mirevo {
 
-AnalysisOutcome AnalyseName(const AnalysisRequest& request, const CivilDate& today) {
+AnalysisOutcome AnalyseName(const AnalysisRequest& request, std::chrono::year_month_day today) {
   AnalysisOutcome outcome;
   // A name with a character that has no stroke count would be scored on 0
   // strokes: it is refused, once both parts are there to be checked.

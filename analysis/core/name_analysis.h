@@ -24,6 +24,6 @@ struct AnalysisOutcome {
 
 // Throws DataFileError when a reference file cannot serve: no report is made
 // without the data.
-AnalysisOutcome AnalyseName(const AnalysisRequest& request, const CivilDate& today);
+AnalysisOutcome AnalyseName(const AnalysisRequest& request, std::chrono::year_month_day today);
 
 }  // namespace mirevo
