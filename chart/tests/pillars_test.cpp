@@ -158,6 +158,29 @@ TEST_F(Pillars, TrueSolarTimeOfAWesternAndAnEasternCity) {
 
 // The equation of time at its turning points of 2024 (almanac values, minutes):
 // about −14.2 on 11 February, +3.7 on 14 May, −6.5 on 26 July, +16.4 on 3 November.
+// The chart numbers count one place after the cycle's (1 = 甲 and 子, 0 = 癸 and
+// 亥), any number taken round the cycle; the yin stems are the even numbers.
+TEST(ChartNumbers, StandOnePlaceAfterTheCycle) {
+  struct Case {
+    int n;
+    Stem stem;
+    Branch branch;
+    const char* text;
+  } cases[] = {
+      {1, Stem::kJia, Branch::kZi, "甲子"},   {0, Stem::kGui, Branch::kHai, "癸亥"},
+      {10, Stem::kGui, Branch::kYou, "癸酉"}, {11, Stem::kJia, Branch::kXu, "甲戌"},
+      {12, Stem::kYi, Branch::kHai, "乙亥"},  {-1, Stem::kRen, Branch::kXu, "壬戌"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StemOfChartNumber(c.n), c.stem) << c.n;
+    EXPECT_EQ(BranchOfChartNumber(c.n), c.branch) << c.n;
+    EXPECT_EQ(U((Pillar{c.n, c.n}).Text()), c.text) << c.n;
+  }
+  EXPECT_TRUE(IsYinStem(0));   // 癸
+  EXPECT_FALSE(IsYinStem(1));  // 甲
+  EXPECT_TRUE(IsYinStem(-8));  // 乙
+}
+
 TEST(SolarTime, TheEquationOfTimeAtItsTurningPoints) {
   struct Case {
     int m, d;
