@@ -22,10 +22,10 @@ struct AnalysisRequest {
 
 // A request that passed every check, with its header.
 struct BirthHeader {
-  Gbk surname;              // trimmed
-  Gbk given;                // trimmed
+  Gbk surname;                        // trimmed
+  Gbk given;                          // trimmed
   std::chrono::sys_days gregorian{};  // the birth date, converted when it was given as lunar
-  ReportLines lines;        // the five header lines
+  ReportLines lines;                  // the five header lines
 };
 
 // Either the header or the message of the first check that failed.
