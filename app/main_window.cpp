@@ -372,7 +372,8 @@ void TFrmZiveda::BuildPictureButtons() {
   connect(picture("Image2"), &PictureButton::clicked, this, [this] {
     PrintChart(
         this, TextsOfWorkbench(c_), c_.REbazi, [this] { c_.Xing->setFocus(); },
-        [this](const QString& text, const QString& caption) { ShowNoteText(text, caption, this); }, chart_options_);
+        [this](const QString& text, const QString& caption) { ShowNoteText(text, caption, this); }, chart_options_,
+        seams_.today);
   });
   connect(picture("Image6"), &PictureButton::clicked, this, &TFrmZiveda::Image6Click);
   connect(picture("Image7"), &PictureButton::clicked, this, [this] { OpenElementLookup(this, db_->plan_query); });

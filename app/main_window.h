@@ -34,8 +34,8 @@ struct ProgramSeams {
   // Where the shortlist is kept (empty: not kept). With a file the shortlist is
   // made, and its names read, when the window is.
   QString shortlist_file;
-  // The day the analysis counts the age from (empty: today).
-  std::function<CivilDate()> today;
+  // The day the analysis and the chart count the age from (empty: today).
+  DayClock today;
   // The save dialog and the printer of the analysis and the shortlist (empty
   // members: the real ones).
   ReportDialogs dialogs;

@@ -124,11 +124,11 @@ std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view text) {
   return *date + std::chrono::hours{h} + std::chrono::minutes{mi} + std::chrono::seconds{se};
 }
 
-CivilDate Today() {
+std::chrono::year_month_day Today() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return std::chrono::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
 }
 
 }  // namespace mirevo

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <compare>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,7 +75,10 @@ std::optional<std::chrono::sys_days> ParseFullDate(std::string_view text);
 // Reads yyyy-MM-dd HH:MM[:SS]; std::nullopt when not such a text.
 std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view text);
 
-// Today's date of the local clock.
-CivilDate Today();
+// Today's date of the local clock: the one clock every window and command asks
+// unless it is handed another.
+std::chrono::year_month_day Today();
+// A clock handed to a window or command in place of the local one (empty: Today).
+using DayClock = std::function<std::chrono::year_month_day()>;
 
 }  // namespace mirevo

@@ -20,11 +20,11 @@ int Analyse(const std::vector<std::string>& argv, Output& out) {
   if (format != "text" && format != "json") throw UsageError("--format is text or json, not " + Quoted(format));
   const std::string sex = args.ValueOr("sex", "男");
   if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女");
-  CivilDate today = Today();
+  std::chrono::year_month_day today = Today();
   if (auto text = args.Value("today")) {
     const std::optional<std::chrono::sys_days> date = ParseFullDate(*text);
     if (!date) throw UsageError("--today wants a date yyyy-mm-dd, not " + Quoted(*text));
-    today = DecodeDate(*date);
+    today = std::chrono::year_month_day{*date};
   }
 
   AnalysisRequest request;

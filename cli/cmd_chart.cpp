@@ -13,12 +13,12 @@
 namespace mirevo::cli {
 namespace {
 
-CivilDate TodayArg(const Args& args) {
+std::chrono::year_month_day TodayArg(const Args& args) {
   const std::optional<std::string> text = args.Value("today");
   if (!text) return Today();
   const std::optional<std::chrono::sys_days> date = ParseFullDate(*text);
   if (!date) throw UsageError("--today wants a date yyyy-mm-dd, not " + Quoted(*text));
-  return DecodeDate(*date);
+  return std::chrono::year_month_day{*date};
 }
 
 int Chart(const std::vector<std::string>& argv, Output& out) {

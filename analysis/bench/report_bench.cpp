@@ -68,7 +68,7 @@ void WholePane(benchmark::State& state) {
   request.birth.minute = Gbk::Ascii("5");
   std::size_t lines = 0;
   for (auto _ : state) {
-    Expected<NameAnalysis> o = AnalyseName(request, CivilDate{2010, 6, 1});
+    Expected<NameAnalysis> o = AnalyseName(request, std::chrono::year{2010} / 6 / 1);
     if (!o) {
       state.SkipWithError("the request was refused");
       break;

@@ -12,14 +12,14 @@ Mistake Fail(const Gbk& message) { return Mistake{message}; }
 
 // The age part of the first line: the difference of the years, or, for a child
 // whose birth date is still to come, that it is not yet born.
-Gbk AgeText(const CivilDate& birth, const CivilDate& today) {
+Gbk AgeText(std::chrono::year_month_day birth, std::chrono::year_month_day today) {
   if (birth > today) return GBK(",尚未出生");
-  return GBK(",您今年:") + Gbk::Number(today.year - birth.year) + GBK("岁");
+  return GBK(",您今年:") + Gbk::Number(static_cast<int>(today.year()) - static_cast<int>(birth.year())) + GBK("岁");
 }
 
 }  // namespace
 
-Expected<BirthHeader> MakeBirthHeader(const AnalysisRequest& request, const CivilDate& today) {
+Expected<BirthHeader> MakeBirthHeader(const AnalysisRequest& request, std::chrono::year_month_day today) {
   const BirthMoment& birth = request.birth;
   const Gbk surname = request.surname.Trimmed();
   if (surname.empty()) return Fail(GBK("姓不能为空!"));
@@ -38,7 +38,7 @@ Expected<BirthHeader> MakeBirthHeader(const AnalysisRequest& request, const Civi
   header.given = given;
   header.gregorian = b.day();
   header.lines = {
-      surname + given + AgeText(CivilDate{b.year(), b.month(), b.day_of_month()}, today),
+      surname + given + AgeText(std::chrono::year_month_day{b.day()}, today),
       GBK("您出生公历: ") + gregorian.Slice(1, 4) + GBK("年") + gregorian.Slice(6, 2) + GBK("月") +
           gregorian.Slice(9, 2) + GBK("日") + Gbk::Number(b.hour) + GBK("点") + b.minute_text + GBK("分"),
       GBK("农历:") + cycle_year + LunarMonthText(lunar.month, lunar.leap != 0) + LunarDayText(lunar.day),

@@ -32,6 +32,6 @@ struct BirthHeader {
 // as ReadBirth reads it, in the analysis window's words) and writes the header;
 // the age is `today`'s year minus the birth year. The message of the first
 // check that failed instead.
-Expected<BirthHeader> MakeBirthHeader(const AnalysisRequest& request, const CivilDate& today);
+Expected<BirthHeader> MakeBirthHeader(const AnalysisRequest& request, std::chrono::year_month_day today);
 
 }  // namespace mirevo

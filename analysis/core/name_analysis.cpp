@@ -5,7 +5,7 @@
 
 namespace mirevo {
 
-Expected<NameAnalysis> AnalyseName(const AnalysisRequest& request, const CivilDate& today) {
+Expected<NameAnalysis> AnalyseName(const AnalysisRequest& request, std::chrono::year_month_day today) {
   // A name with a character that has no stroke count would be scored on 0
   // strokes: it is refused, once both parts are there to be checked.
   const Gbk surname = request.surname.Trimmed(), given = request.given.Trimmed();

@@ -25,6 +25,6 @@ struct NameAnalysis {
 // The analysis, or the message of the first check that failed (for the
 // information box; the pane stays as it was). Throws DataFileError when a
 // reference file cannot serve: no report is made without the data.
-Expected<NameAnalysis> AnalyseName(const AnalysisRequest& request, const CivilDate& today);
+Expected<NameAnalysis> AnalyseName(const AnalysisRequest& request, std::chrono::year_month_day today);
 
 }  // namespace mirevo

@@ -50,7 +50,7 @@ std::string ReadBytes(const std::filesystem::path& file) {
 // The window's clock is fixed: the age is counted from 2010-06-01.
 AnalysisWindowSeams FixedClock() {
   AnalysisWindowSeams seams;
-  seams.today = [] { return CivilDate{2010, 6, 1}; };
+  seams.today = [] { return std::chrono::year{2010} / 6 / 1; };
   seams.dialogs = testing::TestDialogs();
   seams.boxes = testing::RecordedBoxes();
   return seams;

@@ -20,9 +20,9 @@ AnalysisRequest Request(const char* year, const char* month, const char* day, in
   return r;
 }
 
-const CivilDate k2010{2010, 6, 1};
+const std::chrono::year_month_day k2010 = std::chrono::year{2010} / 6 / 1;
 
-ReportLines HeaderLines(const AnalysisRequest& r, const CivilDate& today = k2010) {
+ReportLines HeaderLines(const AnalysisRequest& r, std::chrono::year_month_day today = k2010) {
   const Expected<BirthHeader> o = MakeBirthHeader(r, today);
   EXPECT_TRUE(o.has_value()) << o.message().ToUtf8();
   return o ? o->lines : ReportLines{};
@@ -58,7 +58,7 @@ TEST(BirthHeader, NamesAndDatePartsAreTrimmed) {
 
 TEST(BirthHeader, TheAgeIsTheDifferenceOfTheYears) {
   EXPECT_EQ(HeaderLines(Request("1980", "12", "31"))[0], GBK("张三,您今年:30岁"));
-  EXPECT_EQ(HeaderLines(Request("1980", "1", "1"), CivilDate{2010, 1, 1})[0], GBK("张三,您今年:30岁"));
+  EXPECT_EQ(HeaderLines(Request("1980", "1", "1"), std::chrono::year{2010} / 1 / 1)[0], GBK("张三,您今年:30岁"));
 }
 
 TEST(BirthHeader, AChildNotYetBornHasNoAge) {
@@ -66,19 +66,19 @@ TEST(BirthHeader, AChildNotYetBornHasNoAge) {
   // so, never a negative or a zero age for a child still to come.
   struct Case {
     const char *year, *month, *day;
-    CivilDate today;
+    std::chrono::year_month_day today;
     const char* line;
   } cases[] = {
-      {"2030", "5", "1", {2026, 12, 13}, "张三,尚未出生"},
-      {"2010", "6", "2", {2010, 6, 1}, "张三,尚未出生"},    // later the same year
-      {"2010", "6", "1", {2010, 6, 1}, "张三,您今年:0岁"},  // born today
-      {"2010", "5", "31", {2010, 6, 1}, "张三,您今年:0岁"},
+      {"2030", "5", "1", std::chrono::year{2026} / 12 / 13, "张三,尚未出生"},
+      {"2010", "6", "2", k2010, "张三,尚未出生"},    // later the same year
+      {"2010", "6", "1", k2010, "张三,您今年:0岁"},  // born today
+      {"2010", "5", "31", k2010, "张三,您今年:0岁"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(HeaderLines(Request(c.year, c.month, c.day), c.today)[0], Gbk::FromUtf8(c.line)) << c.year << c.month;
   // A lunar date is compared as the Gregorian date it becomes: 农历2030-1-1 is 2030-02-03.
-  EXPECT_EQ(HeaderLines(Request("2030", "1", "1", 1), CivilDate{2030, 2, 2})[0], GBK("张三,尚未出生"));
-  EXPECT_EQ(HeaderLines(Request("2030", "1", "1", 1), CivilDate{2030, 2, 3})[0], GBK("张三,您今年:0岁"));
+  EXPECT_EQ(HeaderLines(Request("2030", "1", "1", 1), std::chrono::year{2030} / 2 / 2)[0], GBK("张三,尚未出生"));
+  EXPECT_EQ(HeaderLines(Request("2030", "1", "1", 1), std::chrono::year{2030} / 2 / 3)[0], GBK("张三,您今年:0岁"));
 }
 
 TEST(BirthHeader, ALunarBirthDateIsConvertedFirst) {

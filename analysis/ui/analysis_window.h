@@ -27,10 +27,10 @@ using ShortlistAdder = std::function<bool(const Gbk& surname, const Gbk& given)>
 
 // What the window is handed besides its inputs.
 struct AnalysisWindowSeams {
-  std::function<CivilDate()> today;  // the day the age is counted from (empty: today)
-  ShortlistAdder shortlist;          // without one the 加入候选 button is hidden
-  ReportDialogs dialogs;             // the save dialog and the printer (empty members: the real ones)
-  MessageBoxes boxes;                // its message boxes (empty members: those of the window it opens over)
+  DayClock today;            // the day the age is counted from (empty: today)
+  ShortlistAdder shortlist;  // without one the 加入候选 button is hidden
+  ReportDialogs dialogs;     // the save dialog and the printer (empty members: the real ones)
+  MessageBoxes boxes;        // its message boxes (empty members: those of the window it opens over)
 };
 
 // Opens the analysis window modally with these inputs; returns when it closes.

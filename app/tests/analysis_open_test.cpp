@@ -62,7 +62,7 @@ namespace {
 // The analysis counts the age from 2010-06-01.
 ProgramSeams FixedClock() {
   ProgramSeams seams;
-  seams.today = [] { return CivilDate{2010, 6, 1}; };
+  seams.today = [] { return std::chrono::year{2010} / 6 / 1; };
   seams.boxes = testing::RecordedBoxes();
   return seams;
 }

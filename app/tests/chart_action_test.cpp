@@ -19,6 +19,9 @@ using namespace mirevo;
 namespace {
 using mirevo::testing::g_messages;
 
+// The workbench's clock in these tests: the chart counts the age from it.
+const std::chrono::year_month_day kToday = std::chrono::year{2030} / 6 / 1;
+
 QList<TFrmNote*> NoteWindows() {
   QList<TFrmNote*> notes;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -75,7 +78,8 @@ struct Workbench {
                                c.CBFen->currentText(),  c.ComDate->currentIndex()};
     PrintChart(
         &window, texts, c.REbazi, [this] { c.Xing->setFocus(); },
-        [this](const QString& text, const QString& caption) { ShowNoteText(text, caption, &window); });
+        [this](const QString& text, const QString& caption) { ShowNoteText(text, caption, &window); }, {},
+        [] { return kToday; });
   }
   QWidget window;
   Controls c;
@@ -112,9 +116,10 @@ class ChartActionTest : public QObject {
     request.birth = BirthMoment{0, Gbk::Ascii("2000"), Gbk::Ascii("01"), Gbk::Ascii("01"), Gbk::FromUtf8("午 12"),
                                 Gbk::Ascii("00"), Gbk::FromUtf8("男")};
     // clang-format on
-    const ChartReport report = PrintChart(request, Today());
+    const ChartReport report = PrintChart(request, kToday);
     QCOMPARE(w.c.REbazi->toPlainText().split(QLatin1Char('\n')), ToQStringList(report.lines));
     QCOMPARE(report.lines.size(), std::size_t{73});
+    QCOMPARE(w.c.REbazi->toPlainText().split(QLatin1Char('\n'))[1], QStringLiteral("年龄：30岁"));
 
     // A second chart opens one more window; the first stays.
     w.c.CBsex->setCurrentIndex(1);

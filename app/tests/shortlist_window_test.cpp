@@ -91,7 +91,7 @@ namespace {
 // shortlist in `file` (empty: not kept).
 ProgramSeams Seams(const QString& file = QString()) {
   ProgramSeams seams;
-  seams.today = [] { return CivilDate{2020, 6, 1}; };
+  seams.today = [] { return std::chrono::year{2020} / 6 / 1; };
   seams.shortlist_file = file;
   seams.dialogs = testing::TestDialogs();
   seams.boxes = testing::RecordedBoxes();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "calendar/core/stem_branch.h"
+
 namespace mirevo {
 namespace {
 
@@ -14,13 +16,13 @@ const Gbk& Entry(const std::vector<Gbk>& list, int index) {
 }  // namespace
 
 const Gbk& StemText(int index) {
-  static const std::vector<Gbk> stems = CharactersOf(GBK("甲乙丙丁戊己庚辛壬癸"));
-  return Entry(stems, index);
+  static const Gbk none;
+  return index < 0 || index >= kStemCount ? none : NameOf(static_cast<Stem>(index));
 }
 
 const Gbk& BranchText(int index) {
-  static const std::vector<Gbk> branches = CharactersOf(GBK("子丑寅卯辰巳午未申酉戌亥"));
-  return Entry(branches, index);
+  static const Gbk none;
+  return index < 0 || index >= kBranchCount ? none : NameOf(static_cast<Branch>(index));
 }
 
 const Gbk& AnimalText(int index) {
@@ -36,7 +38,8 @@ const Gbk& NumeralText(int value) {
 Gbk CycleYearText(int n) {
   // A year before 1864 (or no lunar year at all) has no place in the cycle here.
   if (n < 0) return Gbk();
-  return StemText(n % 10) + BranchText(n % 12) + Gbk::Ascii("(") + AnimalText(n % 12) + GBK("年") + Gbk::Ascii(")");
+  return NameOf(CycleStem(n)) + NameOf(CycleBranch(n)) + Gbk::Ascii("(") + AnimalText(IndexOf(CycleBranch(n))) +
+         GBK("年") + Gbk::Ascii(")");
 }
 
 Gbk LunarMonthText(int month, bool leap) {

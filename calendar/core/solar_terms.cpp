@@ -9,26 +9,30 @@
 namespace mirevo {
 namespace {
 
+using std::chrono::sys_seconds;
+
 constexpr int kTermCount = 24;
-constexpr long long kSecondsPerDay = 86400;
+constexpr double kSecondsPerDay = 86400.0;
 // The mean tropical year, 365.24219 days, in seconds.
-constexpr double kTropicalYearSeconds = 365.24219 * 86400.0;
+constexpr double kTropicalYearSeconds = 365.24219 * kSecondsPerDay;
+// The moment given for a term number that does not exist.
+constexpr sys_seconds kNoTerm{std::chrono::sys_days{std::chrono::year{1899} / 12 / 30}};
 
 #include "calendar/core/solar_term_table.inc"
 
 constexpr int kKnownYears = kTermTableLastYear - kTermTableFirstYear + 1;
 static_assert(sizeof kTermTableMoments / sizeof kTermTableMoments[0] == kKnownYears * kTermCount);
 
-const std::vector<long long>& Moments() {
-  static const std::vector<long long> moments = [] {
-    std::vector<long long> m;
+const std::vector<sys_seconds>& Moments() {
+  static const std::vector<sys_seconds> moments = [] {
+    std::vector<sys_seconds> m;
     m.reserve(kKnownYears * kTermCount);
     for (const char* text : kTermTableMoments) {
       // The table was checked when it was generated; a text that still does not
       // read would be a broken build, so it is stopped here rather than guessed.
       const std::optional<std::chrono::sys_seconds> value = ParseDateTime(text);
       if (!value) std::abort();
-      m.push_back((*value - kDayZero).count());
+      m.push_back(*value);
     }
     return m;
   }();
@@ -40,26 +44,23 @@ long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && (
 // The running number of term n of a year: 24 a year, counted from 小寒 of year 0.
 long long Ordinal(int year, int n) { return static_cast<long long>(year) * kTermCount + n; }
 
-long long SecondsOfOrdinal(long long ordinal) {
-  const int year = static_cast<int>(FloorDiv(ordinal, kTermCount));
-  return SolarTermSeconds(year, static_cast<int>(ordinal - static_cast<long long>(year) * kTermCount));
-}
-
 SolarTermMoment MomentOfOrdinal(long long ordinal) {
   const int year = static_cast<int>(FloorDiv(ordinal, kTermCount));
   const int n = static_cast<int>(ordinal - static_cast<long long>(year) * kTermCount);
-  return {year, n, SolarTermSeconds(year, n)};
+  return {year, n, SolarTermInstant(year, n)};
 }
 
-// The last term ordinal at or before `seconds` (of any term).
-long long LastOrdinalAtOrBefore(long long seconds) {
+sys_seconds InstantOfOrdinal(long long ordinal) { return MomentOfOrdinal(ordinal).at; }
+
+// The last term ordinal at or before `moment` (of any term).
+long long LastOrdinalAtOrBefore(sys_seconds moment) {
   // A first guess from the mean year, then a step either way to the exact term.
-  const double days_from_first = static_cast<double>(seconds - SecondsOfOrdinal(Ordinal(kTermTableFirstYear, 0))) /
-                                 static_cast<double>(kSecondsPerDay);
+  const double days_from_first =
+      static_cast<double>((moment - InstantOfOrdinal(Ordinal(kTermTableFirstYear, 0))).count()) / kSecondsPerDay;
   long long ordinal =
       Ordinal(kTermTableFirstYear, 0) + static_cast<long long>(std::floor(days_from_first / (365.24219 / kTermCount)));
-  while (SecondsOfOrdinal(ordinal) > seconds) --ordinal;
-  while (SecondsOfOrdinal(ordinal + 1) <= seconds) ++ordinal;
+  while (InstantOfOrdinal(ordinal) > moment) --ordinal;
+  while (InstantOfOrdinal(ordinal + 1) <= moment) ++ordinal;
   return ordinal;
 }
 
@@ -83,18 +84,14 @@ const Gbk& SolarTermName(int n) {
   return names[static_cast<std::size_t>(n)];
 }
 
-long long SolarTermSeconds(int year, int n) {
-  if (n < 0 || n >= kTermCount) return 0;
+sys_seconds SolarTermInstant(int year, int n) {
+  if (n < 0 || n >= kTermCount) return kNoTerm;
   const int known = year < kTermTableFirstYear  ? kTermTableFirstYear
                     : year > kTermTableLastYear ? kTermTableLastYear
                                                 : year;
-  const long long at = Moments()[static_cast<std::size_t>((known - kTermTableFirstYear) * kTermCount + n)];
+  const sys_seconds at = Moments()[static_cast<std::size_t>((known - kTermTableFirstYear) * kTermCount + n)];
   if (known == year) return at;
-  return at + std::llround(static_cast<double>(year - known) * kTropicalYearSeconds);
-}
-
-std::chrono::sys_seconds SolarTermInstant(int year, int n) {
-  return kDayZero + std::chrono::seconds{SolarTermSeconds(year, n)};
+  return at + std::chrono::seconds{std::llround(static_cast<double>(year - known) * kTropicalYearSeconds)};
 }
 
 std::string SolarTermText(int year, int n) { return FormatDateTime(SolarTermInstant(year, n)); }
@@ -114,14 +111,14 @@ int CalendarSolarTermDay(int year, int k) {
   return DecodeDate(SolarTermInstant(year, k - 1)).day;
 }
 
-SolarTermMoment TermAtOrBefore(long long seconds, int step) {
-  long long ordinal = LastOrdinalAtOrBefore(seconds);
+SolarTermMoment TermAtOrBefore(sys_seconds moment, int step) {
+  long long ordinal = LastOrdinalAtOrBefore(moment);
   while (ordinal % step != 0) --ordinal;  // the 节 have even numbers
   return MomentOfOrdinal(ordinal);
 }
 
-SolarTermMoment TermAfter(long long seconds, int step) {
-  long long ordinal = LastOrdinalAtOrBefore(seconds) + 1;
+SolarTermMoment TermAfter(sys_seconds moment, int step) {
+  long long ordinal = LastOrdinalAtOrBefore(moment) + 1;
   while (ordinal % step != 0) ++ordinal;
   return MomentOfOrdinal(ordinal);
 }

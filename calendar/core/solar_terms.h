@@ -21,16 +21,10 @@ bool HasSolarTerms(int year);
 // Name of term n (0 = 小寒 … 23 = 冬至), 4 bytes; the empty text for any other n.
 const Gbk& SolarTermName(int n);
 
-// The day whose midnight the seconds of a term's moment, and of the chart's
-// moments, count from.
-inline constexpr std::chrono::sys_days kDayZero{std::chrono::year{1899} / 12 / 30};
-
-// Seconds from day 0 (1899-12-30 00:00) to the moment of term n (0–23) of a year.
+// The moment of term n (0–23) of a year on the clock of China standard time.
 // Years outside the known ones are reached by whole tropical years from the
 // nearest known year: good to a few minutes a century, enough to count days but
-// never shown as a moment.
-long long SolarTermSeconds(int year, int n);
-// The same moment on the clock.
+// never shown as a moment. Any other n gives 1899-12-30 00:00.
 std::chrono::sys_seconds SolarTermInstant(int year, int n);
 // The moment as text, yyyy-MM-dd HH:mm:ss.
 std::string SolarTermText(int year, int n);
@@ -46,12 +40,12 @@ int CalendarSolarTermDay(int year, int k);
 // A term and its moment.
 struct SolarTermMoment {
   int year = 0;
-  int n = 0;              // 0 = 小寒 … 23 = 冬至
-  long long seconds = 0;  // from day 0
+  int n = 0;  // 0 = 小寒 … 23 = 冬至
+  std::chrono::sys_seconds at;
 };
 // The last term of `step` (1 = every term, 2 = the 节 小寒 立春 … 大雪) whose
-// moment is at or before `seconds`, and the first one strictly after it.
-SolarTermMoment TermAtOrBefore(long long seconds, int step);
-SolarTermMoment TermAfter(long long seconds, int step);
+// moment is at or before `moment`, and the first one strictly after it.
+SolarTermMoment TermAtOrBefore(std::chrono::sys_seconds moment, int step);
+SolarTermMoment TermAfter(std::chrono::sys_seconds moment, int step);
 
 }  // namespace mirevo

@@ -11,7 +11,7 @@ using namespace mirevo;
 
 namespace {
 CivilDate g_today{2024, 2, 10};
-CivilDate FixedToday() { return g_today; }
+std::chrono::year_month_day FixedToday() { return std::chrono::year_month_day{EncodeDate(g_today)}; }
 
 QColor TextColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 }  // namespace

@@ -1,4 +1,5 @@
 #include "calendar/core/date_texts.h"
+#include "calendar/core/stem_branch.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,36 @@ TEST(FixedTexts, OneCharacterEachAndNothingOutsideTheTables) {
   EXPECT_EQ(BranchText(-1), Gbk());
   EXPECT_EQ(NumeralText(0), Gbk());
   EXPECT_EQ(NumeralText(11), Gbk());
+}
+
+// The stems and branches in their order, and the steps round each cycle: a step
+// past the end comes round to the start and a step back from the start to the end.
+TEST(StemsAndBranches, NamesAndStepsRoundTheCycle) {
+  std::string stems, branches;
+  for (int i = 0; i < kStemCount; ++i) stems += Utf8(NameOf(static_cast<Stem>(i)));
+  for (int i = 0; i < kBranchCount; ++i) branches += Utf8(NameOf(static_cast<Branch>(i)));
+  EXPECT_EQ(stems, "甲乙丙丁戊己庚辛壬癸");
+  EXPECT_EQ(branches, "子丑寅卯辰巳午未申酉戌亥");
+
+  struct Case {
+    long long n;  // place in the sixty-year cycle
+    const char* pillar;
+  } cases[] = {
+      {0, "甲子"},  {9, "癸酉"},  {10, "甲戌"},  {11, "乙亥"},  {12, "丙子"},           {59, "癸亥"},
+      {60, "甲子"}, {-1, "癸亥"}, {-60, "甲子"}, {-61, "癸亥"}, {4000000000LL, "甲辰"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8(NameOf(CycleStem(c.n)) + NameOf(CycleBranch(c.n))), c.pillar) << c.n;
+
+  EXPECT_EQ(StemAfter(Stem::kGui, 1), Stem::kJia);
+  EXPECT_EQ(StemAfter(Stem::kJia, -1), Stem::kGui);
+  EXPECT_EQ(StemAfter(Stem::kBing, 23), Stem::kJi);
+  EXPECT_EQ(BranchAfter(Branch::kHai, 1), Branch::kZi);
+  EXPECT_EQ(BranchAfter(Branch::kZi, -1), Branch::kHai);
+  EXPECT_EQ(BranchAfter(Branch::kYin, -27), Branch::kHai);
+  std::string yin;
+  for (int i = 0; i < kStemCount; ++i)
+    if (IsYin(static_cast<Stem>(i))) yin += Utf8(NameOf(static_cast<Stem>(i)));
+  EXPECT_EQ(yin, "乙丁己辛癸");
 }
 
 }  // namespace

@@ -17,14 +17,14 @@ std::chrono::sys_days Day(const char* text) { return *ParseShortDate(text); }
 
 std::string Utf8(const Gbk& g) { return g.ToUtf8(); }
 
-long long Seconds(const char* date_time) { return (*ParseDateTime(date_time) - kDayZero).count(); }
+std::chrono::sys_seconds Moment(const char* date_time) { return *ParseDateTime(date_time); }
 
 TEST(SolarTermInstant, HoldsTheMomentsToTheSecond) {
   EXPECT_EQ(FormatDateTime(SolarTermInstant(1900, 0)), "1900-01-06 02:03:57");
   // 2024 立春 as the almanacs print it: 16:27.
   EXPECT_EQ(FormatDateTime(SolarTermInstant(2024, 2)), "2024-02-04 16:27:00");
   EXPECT_EQ(FormatDateTime(SolarTermInstant(2100, 23)), "2100-12-22 03:50:35");
-  EXPECT_EQ(SolarTermSeconds(2024, 2), Seconds("2024-02-04 16:27:00"));
+  EXPECT_EQ(SolarTermInstant(2024, 2), Moment("2024-02-04 16:27:00"));
   // As text exact to the second, also where a day count in floating point once lost one.
   EXPECT_EQ(SolarTermText(2079, 23), "2079-12-22 01:43:43");
   EXPECT_EQ(SolarTermText(1900, 0), "1900-01-06 02:03:57");
@@ -49,7 +49,7 @@ TEST(SolarTermInstant, AgreesWithTheIndependentComputationWithinAMinute) {
     int n = 0;
     while (n < 24 && Utf8(SolarTermName(n)) != name) ++n;
     ASSERT_LT(n, 24) << name;
-    const long long gap = std::llabs(SolarTermSeconds(std::stoi(year), n) - Seconds(moment.c_str()));
+    const long long gap = std::llabs((SolarTermInstant(std::stoi(year), n) - Moment(moment.c_str())).count());
     worst = std::max(worst, gap);
     EXPECT_LE(gap, 60) << year << " " << name;
     ++compared;
@@ -59,11 +59,11 @@ TEST(SolarTermInstant, AgreesWithTheIndependentComputationWithinAMinute) {
 }
 
 TEST(SolarTermInstant, EveryYearHasItsTermsInOrderAboutFifteenDaysApart) {
-  long long previous = SolarTermSeconds(1899, 23);
+  std::chrono::sys_seconds previous = SolarTermInstant(1899, 23);
   for (int year = 1900; year <= 2101; ++year) {
     for (int n = 0; n < 24; ++n) {
-      const long long at = SolarTermSeconds(year, n);
-      const double days = static_cast<double>(at - previous) / 86400.0;
+      const std::chrono::sys_seconds at = SolarTermInstant(year, n);
+      const double days = std::chrono::duration<double, std::ratio<86400>>(at - previous).count();
       EXPECT_TRUE(days > 14.6 && days < 15.8) << year << " " << n << ": " << days;
       EXPECT_EQ(DecodeDate(SolarTermInstant(year, n)).month, n / 2 + 1) << year << " " << n;
       previous = at;
@@ -131,32 +131,34 @@ TEST(SolarTermOn, NamesEachTermOnceOnItsOwnDay) {
 // The term at or before a moment and the one after it, at the second of a term,
 // a second either side, every term and only the 节 (step 2).
 TEST(TermAround, TurnsAtTheSecondOfTheTerm) {
-  const long long spring = Seconds("2024-02-04 16:27:00");
+  using namespace std::chrono_literals;
+  const std::chrono::sys_seconds spring = Moment("2024-02-04 16:27:00");
   struct Case {
-    long long at;
+    std::chrono::sys_seconds at;
     int step;
     int before_year, before_n, after_year, after_n;
   };
   for (const Case& c : {
            Case{spring, 2, 2024, 2, 2024, 4},
-           Case{spring - 1, 2, 2024, 0, 2024, 2},
-           Case{spring + 1, 2, 2024, 2, 2024, 4},
-           Case{spring - 1, 1, 2024, 1, 2024, 2},
-           Case{spring + 86400 * 16, 1, 2024, 3, 2024, 4},
+           Case{spring - 1s, 2, 2024, 0, 2024, 2},
+           Case{spring + 1s, 2, 2024, 2, 2024, 4},
+           Case{spring - 1s, 1, 2024, 1, 2024, 2},
+           Case{spring + std::chrono::days{16}, 1, 2024, 3, 2024, 4},
            // Across the new year: 大雪 of the year before opens the month of 1 January.
-           Case{Seconds("2024-01-01 00:00:00"), 2, 2023, 22, 2024, 0},
+           Case{Moment("2024-01-01 00:00:00"), 2, 2023, 22, 2024, 0},
            // Past the last known year the next 小寒 is still found.
-           Case{Seconds("2100-12-31 12:00:00"), 2, 2100, 22, 2101, 0},
-           Case{Seconds("1900-01-31 00:00:00"), 2, 1900, 0, 1900, 2},
+           Case{Moment("2100-12-31 12:00:00"), 2, 2100, 22, 2101, 0},
+           Case{Moment("1900-01-31 00:00:00"), 2, 1900, 0, 1900, 2},
        }) {
     const SolarTermMoment before = TermAtOrBefore(c.at, c.step), after = TermAfter(c.at, c.step);
-    EXPECT_EQ(before.year, c.before_year) << c.at;
-    EXPECT_EQ(before.n, c.before_n) << c.at;
-    EXPECT_EQ(before.seconds, SolarTermSeconds(c.before_year, c.before_n));
-    EXPECT_EQ(after.year, c.after_year) << c.at;
-    EXPECT_EQ(after.n, c.after_n) << c.at;
-    EXPECT_LE(before.seconds, c.at);
-    EXPECT_GT(after.seconds, c.at);
+    SCOPED_TRACE(FormatDateTime(c.at));
+    EXPECT_EQ(before.year, c.before_year);
+    EXPECT_EQ(before.n, c.before_n);
+    EXPECT_EQ(before.at, SolarTermInstant(c.before_year, c.before_n));
+    EXPECT_EQ(after.year, c.after_year);
+    EXPECT_EQ(after.n, c.after_n);
+    EXPECT_LE(before.at, c.at);
+    EXPECT_GT(after.at, c.at);
   }
 }
 

@@ -6,16 +6,16 @@
 #include "calendar/ui/calendar_form.h"
 
 namespace {
-mirevo::CivilDate g_today;
-mirevo::CivilDate FixedToday() { return g_today; }
+std::chrono::year_month_day g_today;
+std::chrono::year_month_day FixedToday() { return g_today; }
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  std::function<mirevo::CivilDate()> today;
+  mirevo::DayClock today;
   if (argc > 1) {
     if (auto date = mirevo::ParseShortDate(argv[1])) {
-      g_today = mirevo::DecodeDate(*date);
+      g_today = std::chrono::year_month_day{*date};
       today = &FixedToday;
     }
   }

@@ -58,11 +58,13 @@ void SetColour(QWidget* w, const QColor& colour) {
   w->setPalette(p);
 }
 
-CivilDate InRange(CivilDate today) {
+CivilDate InRange(std::chrono::year_month_day today) {
   // The calendar reaches 1901–2050 only; another year shows the nearest of them.
-  today.year = std::clamp(today.year, kFirstYear, kLastYear);
-  today.day = std::min(today.day, DaysInMonth(today.year, today.month));
-  return today;
+  CivilDate shown{static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
+                  static_cast<int>(static_cast<unsigned>(today.day()))};
+  shown.year = std::clamp(shown.year, kFirstYear, kLastYear);
+  shown.day = std::min(shown.day, DaysInMonth(shown.year, shown.month));
+  return shown;
 }
 
 QRect CellRect(const QRect& first, int cell) {
@@ -82,7 +84,7 @@ QColor TFRM_Date::ColourOf(CellKind kind) {
   return QColor(0x00, 0x40, 0x00);
 }
 
-TFRM_Date::TFRM_Date(QWidget* parent, std::function<CivilDate()> today)
+TFRM_Date::TFRM_Date(QWidget* parent, DayClock today)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       today_(std::move(today)) {

@@ -47,7 +47,7 @@ class TFRM_Date : public QDialog {
   Q_OBJECT
  public:
   // `today` is the clock the window reads for today (empty: the system clock).
-  explicit TFRM_Date(QWidget* parent = nullptr, std::function<CivilDate()> today = {});
+  explicit TFRM_Date(QWidget* parent = nullptr, DayClock today = {});
 
   const CalendarControls& controls() const { return c_; }
   CivilDate currentDate() const { return current_; }
@@ -80,7 +80,7 @@ class TFRM_Date : public QDialog {
   void Render(int year, int month, int day);
   void MoveMarkerTo(int cell);
 
-  std::function<CivilDate()> today_;
+  DayClock today_;
   CalendarControls c_;
   CivilDate current_;
   int shown_year_ = 0;

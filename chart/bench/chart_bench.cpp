@@ -41,7 +41,7 @@ void Work(benchmark::State& state, Birth b) {
   const ChartRequest request = Request(b.year, b.month, b.day);
   std::size_t lines = 0;
   for (auto _ : state) {
-    const ChartReport report = PrintChart(request, {2024, 6, 1});
+    const ChartReport report = PrintChart(request, std::chrono::year{2024} / 6 / 1);
     if (report.outcome != ChartReport::kComplete) state.SkipWithError("the chart was not complete");
     lines += report.lines.size();
     benchmark::DoNotOptimize(lines);
@@ -53,7 +53,7 @@ void Floor(benchmark::State& state, Birth b) {
   SetDataFolder(testing::BinFolder());
   std::vector<RecordedQuery> queries;
   RecordOneShotQueries(&queries);
-  PrintChart(Request(b.year, b.month, b.day), {2024, 6, 1});
+  PrintChart(Request(b.year, b.month, b.day), std::chrono::year{2024} / 6 / 1);
   RecordOneShotQueries(nullptr);
   const bench::QueryFloor floor(queries);
   for (auto _ : state) benchmark::DoNotOptimize(floor.Replay());

@@ -16,11 +16,12 @@ Gbk TenGodOf(const Gbk& day_stem, const Gbk& stem);
 // no row matches or the lookup fails.
 Gbk SoundElementOf(const Gbk& pillar);
 
-// The hidden stems of each branch, index 0 = 子 … 11 = 亥 (counted from 子, not
-// the chart numbering); one to three characters, the main stem first.
-const std::array<Gbk, 12>& HiddenStemTable();
+// The hidden stems of each branch, index IndexOf(branch), 0 = 子 … 11 = 亥; one
+// to three characters, the main stem first.
+const std::array<Gbk, kBranchCount>& HiddenStemTable();
 
-// The hidden stems of a branch in the chart numbering (子 = 1 … 亥 = 0).
+const Gbk& HiddenStemsOf(Branch branch);
+// The same of a branch in the chart numbering (子 = 1 … 亥 = 0).
 const Gbk& HiddenStemsOf(int branch);
 // The hidden-stem texts under the year, month, day and hour pillars: each column
 // holds the hidden stems of the branch printed above it.

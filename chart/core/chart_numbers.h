@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/gbk.h"
+#include "calendar/core/stem_branch.h"
 
 namespace mirevo {
 
@@ -13,9 +14,12 @@ constexpr int Mod(long long a, int n) {
   return static_cast<int>(r < 0 ? r + n : r);
 }
 
-// 0 = 癸, 1 = 甲 … 9 = 壬 (any number is taken modulo 10).
+// The stem and branch of a chart number: 0 = 癸, 1 = 甲 … 9 = 壬 and 0 = 亥,
+// 1 = 子 … 11 = 戌 (any number is taken modulo 10 and 12).
+constexpr Stem StemOfChartNumber(int stem) { return CycleStem(stem - 1LL); }
+constexpr Branch BranchOfChartNumber(int branch) { return CycleBranch(branch - 1LL); }
+// Their characters.
 const Gbk& ChartStemText(int stem);
-// 0 = 亥, 1 = 子 … 11 = 戌 (any number is taken modulo 12).
 const Gbk& ChartBranchText(int branch);
 
 // One pillar in the chart numbering.
@@ -30,6 +34,6 @@ struct Pillar {
 };
 
 // The yin stems are 乙 丁 己 辛 癸: the even numbers.
-constexpr bool IsYinStem(int stem) { return Mod(stem, 2) == 0; }
+constexpr bool IsYinStem(int stem) { return IsYin(StemOfChartNumber(stem)); }
 
 }  // namespace mirevo

@@ -72,15 +72,17 @@ std::optional<ChartData> ChartDataOf(const Birth& b, const ChartOptions& options
   return ComputeChartData(b.year(), b.month(), b.day_of_month(), b.hour, b.minute, b.sex, options);
 }
 
-ReportLines HeaderLines(const Gbk& surname, const Birth& b, const CivilDate& today, const ChartData& chart) {
+ReportLines HeaderLines(const Gbk& surname, const Birth& b, std::chrono::year_month_day today, const ChartData& chart) {
   const LunarDate& l = b.lunar;
   const CivilDate date{b.year(), b.month(), b.day_of_month()};
+  const int age = static_cast<int>(today.year()) - date.year;
   const Gbk lunar_text =
       CycleYearText(l.year - kJiaziYear) + LunarMonthText(l.month, l.leap != 0) + LunarDayText(l.day);
   ReportLines lines = {
       GBK("姓氏：") + surname,
       // A child whose birth date is still to come has no age yet.
-      date > today ? GBK("年龄：尚未出生") : GBK("年龄：") + Gbk::Number(today.year - date.year) + GBK("岁"),
+      std::chrono::year_month_day{b.day()} > today ? GBK("年龄：尚未出生")
+                                                   : GBK("年龄：") + Gbk::Number(age) + GBK("岁"),
       GBK("您出生公历：") + Gbk::Number(date.year) + GBK("年") + Gbk::Ascii(TwoDigits(date.month)) + GBK("月") +
           Gbk::Ascii(TwoDigits(date.day)) + GBK("日") + Gbk::Number(b.hour) + GBK("点") + b.minute_text + GBK("分"),
   };
@@ -140,7 +142,7 @@ void Append(ReportLines& to, const ReportLines& lines) { to.insert(to.end(), lin
 
 const Gbk& ChartNoteCaption() { return GBK("您的八字分析结果..."); }
 
-ChartReport PrintChart(const ChartRequest& request, const CivilDate& today) {
+ChartReport PrintChart(const ChartRequest& request, std::chrono::year_month_day today) {
   Gbk surname;
   Birth b;
   if (auto failed = CheckInputs(request, surname, b)) return *std::move(failed);

@@ -42,7 +42,7 @@ const Gbk& ChartNoteCaption();
 // A lunar date is converted to its Gregorian date first; a date outside the lunar
 // calendar's range (31 January 1900 to 31 December 2100) or a lunar date that does
 // not exist is refused with a message. The chosen options add a header line each.
-ChartReport PrintChart(const ChartRequest& request, const CivilDate& today);
+ChartReport PrintChart(const ChartRequest& request, std::chrono::year_month_day today);
 
 // The values behind a chart without its lines, for comparing names and for
 // scripts: the pillars, the element of each of the eight characters, their tally

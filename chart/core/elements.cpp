@@ -19,7 +19,8 @@ Season SeasonOf(int month_branch) {
                                     {Gbk::FromUtf8("夏"), Gbk::FromUtf8("生于夏季，")},
                                     {Gbk::FromUtf8("秋"), Gbk::FromUtf8("生于秋季，")},
                                     {Gbk::FromUtf8("冬"), Gbk::FromUtf8("生于冬季，")}};
-  return seasons[Mod(month_branch - 3, 12) / 3];
+  const Branch from_spring = BranchAfter(BranchOfChartNumber(month_branch), -IndexOf(Branch::kYin));
+  return seasons[IndexOf(from_spring) / 3];
 }
 
 // Whether a text of two-byte characters holds `character` (compared character by

@@ -28,14 +28,16 @@ bool IsJieName(const Gbk& name) {
   return false;
 }
 
-long long ClockSeconds(int year, int month, int day, int hour, int minute) {
-  return (EncodeDate(year, month, day) - kDayZero).count() * 86400 + hour * 3600LL + minute * 60LL;
+std::chrono::sys_seconds ClockMoment(int year, int month, int day, int hour, int minute) {
+  return EncodeDate(year, month, day) + std::chrono::hours{hour} + std::chrono::minutes{minute};
 }
 
 int JieMonth::branch() const { return Mod(opened.n / 2 + 2, 12); }
 
 int JieMonth::pillar_year() const { return opened.n < kStartOfSpring ? opened.year - 1 : opened.year; }
 
-JieMonth JieMonthOf(long long seconds) { return {TermAtOrBefore(seconds, kJieStep), TermAfter(seconds, kJieStep)}; }
+JieMonth JieMonthOf(std::chrono::sys_seconds moment) {
+  return {TermAtOrBefore(moment, kJieStep), TermAfter(moment, kJieStep)};
+}
 
 }  // namespace mirevo

@@ -1,6 +1,8 @@
 // The twelve 节 among the solar terms: they open the months of the chart.
 #pragma once
 
+#include <chrono>
+
 #include "base/gbk.h"
 #include "calendar/core/solar_terms.h"
 
@@ -9,9 +11,8 @@ namespace mirevo {
 // True exactly for 立春 惊蛰 清明 立夏 芒种 小暑 立秋 白露 寒露 立冬 大雪 小寒.
 bool IsJieName(const Gbk& name);
 
-// Seconds from day 0 to a clock time in China standard time, the frame of the
-// solar-term moments.
-long long ClockSeconds(int year, int month, int day, int hour, int minute);
+// A clock time in China standard time, the frame of the solar-term moments.
+std::chrono::sys_seconds ClockMoment(int year, int month, int day, int hour, int minute);
 
 // The month a moment belongs to: the 节 that opened it (at or before the moment)
 // and the 节 that ends it (strictly after).
@@ -22,6 +23,6 @@ struct JieMonth {
   // The year of the year pillar: the year of the last 立春 at or before the moment.
   int pillar_year() const;
 };
-JieMonth JieMonthOf(long long seconds);
+JieMonth JieMonthOf(std::chrono::sys_seconds moment);
 
 }  // namespace mirevo

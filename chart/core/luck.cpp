@@ -10,7 +10,7 @@ constexpr int kJiaziYear = 1864;
 constexpr int kRows = 10;     // rows of the annual and minor-luck tables
 constexpr int kColumns = 10;  // column 0 (before the first luck pillar) and nine luck periods
 // Three days to the 节 make a year of age: six hours make a month.
-constexpr long long kSecondsPerMonthOfAge = 6 * 3600;
+constexpr std::chrono::seconds kTimePerMonthOfAge = std::chrono::hours{6};
 
 Gbk Blanks(std::size_t n) { return Gbk(std::string(n, ' ')); }
 const Gbk& Gap() {
@@ -64,13 +64,13 @@ Pillar EmbryoPillar(const Pillar& month) { return {Mod(month.stem + 1, 10), Mod(
 
 bool LuckRunsBackward(bool male, int year_stem) { return male == IsYinStem(year_stem); }
 
-StartAge StartAgeOfSeconds(long long seconds) {
-  const long long months = seconds < 0 ? 0 : seconds / kSecondsPerMonthOfAge;
+StartAge StartAgeOfTime(std::chrono::seconds to_jie) {
+  const long long months = to_jie < std::chrono::seconds::zero() ? 0 : to_jie / kTimePerMonthOfAge;
   return {static_cast<int>(months / 12), static_cast<int>(months % 12)};
 }
 
-StartAge StartAgeOf(long long birth_moment, const JieMonth& jie, bool backward) {
-  return StartAgeOfSeconds(backward ? birth_moment - jie.opened.seconds : jie.ends.seconds - birth_moment);
+StartAge StartAgeOf(std::chrono::sys_seconds birth_moment, const JieMonth& jie, bool backward) {
+  return StartAgeOfTime(backward ? birth_moment - jie.opened.at : jie.ends.at - birth_moment);
 }
 
 int LuckStartYear(int birth_year, int birth_month, const StartAge& start) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 
 #include "base/datetime.h"
 #include "base/gbk.h"
@@ -27,10 +28,10 @@ struct StartAge {
 };
 // Of a time to the 节: three days make a year, so a day makes four months and six
 // hours a month; what is left under six hours is dropped.
-StartAge StartAgeOfSeconds(long long seconds);
+StartAge StartAgeOfTime(std::chrono::seconds to_jie);
 // The time from the birth moment to the 节 that ends its month (forward) or back
 // to the one that opened it (backward).
-StartAge StartAgeOf(long long birth_moment, const JieMonth& jie, bool backward);
+StartAge StartAgeOf(std::chrono::sys_seconds birth_moment, const JieMonth& jie, bool backward);
 // The Gregorian year in which the luck pillars begin (交运): the birth year and
 // month moved on by the start age.
 int LuckStartYear(int birth_year, int birth_month, const StartAge& start);

@@ -9,8 +9,6 @@
 namespace mirevo {
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
-
 int SexagenaryDayNumber(int year, int month, int day) {
   const long long g = year - 1;
   return Mod(5 * g + g / 4 - g / 100 + g / 400 + DayOfYear(year, month, day) + 6015, 60);
@@ -20,7 +18,7 @@ int SexagenaryDayNumber(int year, int month, int day) {
 
 FourPillars FourPillarsOf(int year, int month, int day, int hour, int minute, const ChartOptions& options) {
   FourPillars p;
-  p.moment = ClockSeconds(year, month, day, hour, minute);
+  p.moment = ClockMoment(year, month, day, hour, minute);
   p.jie = JieMonthOf(p.moment);
 
   const int cycle_year = p.jie.pillar_year() - 3;
@@ -29,15 +27,15 @@ FourPillars FourPillarsOf(int year, int month, int day, int hour, int minute, co
   p.month = {Mod(2 * p.year.stem + mb + (mb >= 3 ? 8 : 0), 10), mb};
 
   // The day and the hour are local: the clock's, or the true solar time's.
-  const long long local = options.longitude ? TrueSolarSeconds(p.moment, *options.longitude) : p.moment;
-  const long long local_day = local / kSecondsPerDay - (local % kSecondsPerDay < 0 ? 1 : 0);
-  const long long second_of_day = local - local_day * kSecondsPerDay;
-  p.local_date = DecodeDate(kDayZero + std::chrono::days{local_day});
-  p.local_hour = static_cast<int>(second_of_day / 3600);
-  p.local_minute = static_cast<int>(second_of_day % 3600 / 60);
+  const std::chrono::sys_seconds local = options.longitude ? TrueSolarTime(p.moment, *options.longitude) : p.moment;
+  const std::chrono::sys_days local_day = std::chrono::floor<std::chrono::days>(local);
+  const std::chrono::hh_mm_ss time_of_day{local - local_day};
+  p.local_date = DecodeDate(local_day);
+  p.local_hour = static_cast<int>(time_of_day.hours().count());
+  p.local_minute = static_cast<int>(time_of_day.minutes().count());
 
   CivilDate pillar_day = p.local_date;
-  if (options.zi_next_day && p.local_hour == 23) pillar_day = DecodeDate(kDayZero + std::chrono::days{local_day + 1});
+  if (options.zi_next_day && p.local_hour == 23) pillar_day = DecodeDate(local_day + std::chrono::days{1});
   const int n = SexagenaryDayNumber(pillar_day.year, pillar_day.month, pillar_day.day);
   p.day = {Mod(n, 10), Mod(n, 12)};
   const int hb = Mod((p.local_hour + 3) / 2, 12);

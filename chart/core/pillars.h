@@ -2,6 +2,7 @@
 // other chart values from them.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "base/gbk.h"
@@ -15,8 +16,8 @@ struct FourPillars {
   Pillar year, month, day, hour;
   // The 节 that opened the birth month and the one that ends it.
   JieMonth jie;
-  // Seconds from day 0 of the birth moment in China standard time.
-  long long moment = 0;
+  // The birth moment in China standard time.
+  std::chrono::sys_seconds moment;
   // The moment the day and hour pillars come from (clock or true solar time).
   CivilDate local_date;
   int local_hour = 0, local_minute = 0;

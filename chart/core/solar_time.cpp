@@ -7,13 +7,17 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
-// Day 0 (1899-12-30 00:00) is Julian day 2415018.5; J2000.0 is 2451545.0.
+// The series counts days from 1899-12-30 00:00, Julian day 2415018.5; J2000.0 is
+// 2451545.0.
+constexpr std::chrono::sys_days kSeriesDayZero{std::chrono::year{1899} / 12 / 30};
 constexpr double kDaysFromDayZeroToJ2000 = 2451545.0 - 2415018.5;
 constexpr double kChinaStandardMeridian = 120.0;
+constexpr std::chrono::hours kChinaStandardTimeOffset{8};
 
 }  // namespace
 
-double EquationOfTimeMinutes(double ut_days) {
+FractionalMinutes EquationOfTime(std::chrono::sys_seconds universal_time) {
+  const double ut_days = static_cast<double>((universal_time - kSeriesDayZero).count()) / 86400.0;
   // Julian centuries from J2000 (the few seconds of ΔT do not matter here).
   const double t = (ut_days - kDaysFromDayZeroToJ2000) / 36525.0;
   const double l0 = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360.0) * kDegree;
@@ -23,13 +27,13 @@ double EquationOfTimeMinutes(double ut_days) {
   const double y = std::pow(std::tan(epsilon / 2), 2);
   const double radians = y * std::sin(2 * l0) - 2 * e * std::sin(m) + 4 * e * y * std::sin(m) * std::cos(2 * l0) -
                          0.5 * y * y * std::sin(4 * l0) - 1.25 * e * e * std::sin(2 * m);
-  return radians / kDegree * 4.0;  // one degree of hour angle is four minutes
+  return FractionalMinutes{radians / kDegree * 4.0};  // one degree of hour angle is four minutes
 }
 
-long long TrueSolarSeconds(long long clock_seconds, double longitude) {
-  const double ut_days = (static_cast<double>(clock_seconds) - 8 * 3600.0) / 86400.0;
-  const double minutes = (longitude - kChinaStandardMeridian) * 4.0 + EquationOfTimeMinutes(ut_days);
-  return clock_seconds + std::llround(minutes * 60.0);
+std::chrono::sys_seconds TrueSolarTime(std::chrono::sys_seconds clock, double longitude) {
+  const FractionalMinutes correction =
+      FractionalMinutes{(longitude - kChinaStandardMeridian) * 4.0} + EquationOfTime(clock - kChinaStandardTimeOffset);
+  return clock + std::chrono::seconds{std::llround(correction.count() * 60.0)};
 }
 
 }  // namespace mirevo

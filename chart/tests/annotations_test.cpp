@@ -44,7 +44,10 @@ TEST_F(Annotations, TheHiddenStemsOfEveryBranch) {
     EXPECT_EQ(U(HiddenStemsOf(b)), expected[b]) << U(ChartBranchText(b));
     EXPECT_EQ(HiddenStemsOf(b + 12), HiddenStemsOf(b));
     EXPECT_EQ(HiddenStemTable()[static_cast<std::size_t>(Mod(b - 1, 12))], HiddenStemsOf(b));
+    EXPECT_EQ(HiddenStemsOf(BranchOfChartNumber(b)), HiddenStemsOf(b));
   }
+  EXPECT_EQ(U(HiddenStemsOf(Branch::kZi)), "癸");
+  EXPECT_EQ(U(HiddenStemsOf(Branch::kHai)), "壬甲");
 }
 
 // Each column holds the hidden stems of the branch printed above it, the year and

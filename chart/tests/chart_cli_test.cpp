@@ -24,7 +24,7 @@ TEST(ChartCli, PrintsTheLinesOfTheChart) {
   request.birth = BirthMoment{0, Gbk::Ascii("2000"), Gbk::Ascii("01"), Gbk::Ascii("01"), Gbk::FromUtf8("午 12"),
                               Gbk::Ascii("00"), Gbk::FromUtf8("男")};
   // clang-format on
-  const ChartReport report = PrintChart(request, {2024, 6, 1});
+  const ChartReport report = PrintChart(request, std::chrono::year{2024} / 6 / 1);
   std::vector<std::string> expected;
   for (const Gbk& line : report.lines) expected.push_back(line.ToUtf8());
   EXPECT_EQ(r.lines(), expected);

@@ -11,8 +11,9 @@ namespace {
 
 using testing::G;
 using testing::U;
+using namespace std::chrono_literals;
 
-const CivilDate kToday{2024, 6, 1};
+const std::chrono::year_month_day kToday = 2024y / 6 / 1;
 
 ChartRequest Request(const char* surname, int calendar, const char* y, const char* m, const char* d, const char* hour,
                      const char* minute = "01", const char* sex = "男") {
@@ -141,12 +142,12 @@ TEST_F(ChartChecks, HourAndMinuteAsTheyArePrintedAndCharted) {
 
 TEST_F(ChartChecks, TheAgeCountsWholeCalendarYears) {
   for (const char* month : {"01", "12"})
-    EXPECT_EQ(U(PrintChart(Request("张", 0, "2023", month, "15", "子 0"), {2024, 3, 1}).lines[1]), "年龄：1岁")
+    EXPECT_EQ(U(PrintChart(Request("张", 0, "2023", month, "15", "子 0"), 2024y / 3 / 1).lines[1]), "年龄：1岁")
         << month;
   // A birth date still to come: the child is not yet born, whatever the years say.
-  EXPECT_EQ(U(PrintChart(Request("张", 0, "2030", "06", "15", "子 0"), {2026, 12, 13}).lines[1]), "年龄：尚未出生");
-  EXPECT_EQ(U(PrintChart(Request("张", 0, "2024", "03", "02", "子 0"), {2024, 3, 1}).lines[1]), "年龄：尚未出生");
-  EXPECT_EQ(U(PrintChart(Request("张", 0, "2024", "03", "01", "子 0"), {2024, 3, 1}).lines[1]), "年龄：0岁");
+  EXPECT_EQ(U(PrintChart(Request("张", 0, "2030", "06", "15", "子 0"), 2026y / 12 / 13).lines[1]), "年龄：尚未出生");
+  EXPECT_EQ(U(PrintChart(Request("张", 0, "2024", "03", "02", "子 0"), 2024y / 3 / 1).lines[1]), "年龄：尚未出生");
+  EXPECT_EQ(U(PrintChart(Request("张", 0, "2024", "03", "01", "子 0"), 2024y / 3 / 1).lines[1]), "年龄：0岁");
 }
 
 TEST_F(ChartChecks, WithoutAReadableDatabaseThereIsNoChart) {

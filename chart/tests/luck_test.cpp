@@ -37,16 +37,25 @@ TEST_F(Luck, TheEmbryo) {
 }
 
 TEST_F(Luck, StartAgeOfTheTimeToTheJie) {
-  constexpr long long kHour = 3600, kDay = 24 * kHour;
+  using namespace std::chrono_literals;
+  constexpr std::chrono::seconds kDay = 24h;
   struct Case {
-    long long seconds;
+    std::chrono::seconds to_jie;
     int years, months;
   } cases[] = {
-      {0, 0, 0},        {6 * kHour - 1, 0, 0}, {6 * kHour, 0, 1}, {kDay, 0, 4},
-      {3 * kDay, 1, 0}, {3 * kDay - 1, 0, 11}, {29 * kDay, 9, 8}, {30 * kDay + 12 * kHour, 10, 2},
-      {-kHour, 0, 0},  // never before the birth
+      {0s, 0, 0},
+      {6h - 1s, 0, 0},
+      {6h, 0, 1},
+      {kDay, 0, 4},
+      {3 * kDay, 1, 0},
+      {3 * kDay - 1s, 0, 11},
+      {29 * kDay, 9, 8},
+      {30 * kDay + 12h, 10, 2},
+      // never before the birth
+      {-1h, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(StartAgeOfSeconds(c.seconds), (StartAge{c.years, c.months})) << c.seconds;
+  for (const Case& c : cases)
+    EXPECT_EQ(StartAgeOfTime(c.to_jie), (StartAge{c.years, c.months})) << c.to_jie.count() << " s";
 }
 
 // 李, a boy born 1990-05-15 12:30 (庚午, yang: forward): 芒种 came on 1990-06-06 at

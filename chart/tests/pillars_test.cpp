@@ -85,12 +85,12 @@ TEST_F(Pillars, TheMonthBranchFollowsTheLastJie) {
     const CivilDate d = DecodeDate(v);
     const FourPillars p = FourPillarsOf(d.year, d.month, d.day, 12, 0);
     ASSERT_EQ(p.month.branch, Mod(p.jie.opened.n / 2 + 2, 12)) << FormatShortDate(v);
-    ASSERT_LE(p.jie.opened.seconds, p.moment);
-    ASSERT_GT(p.jie.ends.seconds, p.moment);
+    ASSERT_LE(p.jie.opened.at, p.moment);
+    ASSERT_GT(p.jie.ends.at, p.moment);
     if (previous_branch >= 0 && p.month.branch != previous_branch) {
       ASSERT_EQ(p.month.branch, Mod(previous_branch + 1, 12)) << FormatShortDate(v);
-      ASSERT_GE(p.moment - p.jie.opened.seconds, 0);
-      ASSERT_LT(p.moment - p.jie.opened.seconds, 86400) << FormatShortDate(v);
+      ASSERT_GE(p.moment - p.jie.opened.at, std::chrono::seconds::zero());
+      ASSERT_LT(p.moment - p.jie.opened.at, std::chrono::days{1}) << FormatShortDate(v);
     }
     previous_branch = p.month.branch;
   }
@@ -158,18 +158,40 @@ TEST_F(Pillars, TrueSolarTimeOfAWesternAndAnEasternCity) {
 
 // The equation of time at its turning points of 2024 (almanac values, minutes):
 // about −14.2 on 11 February, +3.7 on 14 May, −6.5 on 26 July, +16.4 on 3 November.
+// The chart numbers count one place after the cycle's (1 = 甲 and 子, 0 = 癸 and
+// 亥), any number taken round the cycle; the yin stems are the even numbers.
+TEST(ChartNumbers, StandOnePlaceAfterTheCycle) {
+  struct Case {
+    int n;
+    Stem stem;
+    Branch branch;
+    const char* text;
+  } cases[] = {
+      {1, Stem::kJia, Branch::kZi, "甲子"},   {0, Stem::kGui, Branch::kHai, "癸亥"},
+      {10, Stem::kGui, Branch::kYou, "癸酉"}, {11, Stem::kJia, Branch::kXu, "甲戌"},
+      {12, Stem::kYi, Branch::kHai, "乙亥"},  {-1, Stem::kRen, Branch::kXu, "壬戌"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StemOfChartNumber(c.n), c.stem) << c.n;
+    EXPECT_EQ(BranchOfChartNumber(c.n), c.branch) << c.n;
+    EXPECT_EQ(U((Pillar{c.n, c.n}).Text()), c.text) << c.n;
+  }
+  EXPECT_TRUE(IsYinStem(0));   // 癸
+  EXPECT_FALSE(IsYinStem(1));  // 甲
+  EXPECT_TRUE(IsYinStem(-8));  // 乙
+}
+
 TEST(SolarTime, TheEquationOfTimeAtItsTurningPoints) {
   struct Case {
     int m, d;
     double minutes;
   } cases[] = {{2, 11, -14.2}, {5, 14, 3.7}, {7, 26, -6.5}, {11, 3, 16.4}};
   for (const Case& c : cases)
-    EXPECT_NEAR(EquationOfTimeMinutes(static_cast<double>((EncodeDate(2024, c.m, c.d) - kDayZero).count()) + 0.5),
-                c.minutes, 0.3)
+    EXPECT_NEAR(EquationOfTime(EncodeDate(2024, c.m, c.d) + std::chrono::hours{12}).count(), c.minutes, 0.3)
         << c.m << "-" << c.d;
   // 120°E at the equation's zero (about 15 April) is the clock time itself.
-  const long long clock = ClockSeconds(2024, 4, 15, 12, 0);
-  EXPECT_NEAR(static_cast<double>(TrueSolarSeconds(clock, 120.0) - clock), 0.0, 30.0);
+  const std::chrono::sys_seconds clock = ClockMoment(2024, 4, 15, 12, 0);
+  EXPECT_NEAR(static_cast<double>((TrueSolarTime(clock, 120.0) - clock).count()), 0.0, 30.0);
 }
 
 TEST_F(Pillars, HoursOfTheEveningAndTheNight) {

@@ -33,13 +33,13 @@ std::optional<ChartRequest> ReadRequest(QWidget* window, const WorkbenchTexts& c
 
 void PrintChart(QWidget* window, const WorkbenchTexts& inputs, QTextEdit* REbazi,
                 const std::function<void()>& focus_surname, const TextNoteOpener& show_note,
-                const ChartOptions& options) {
+                const ChartOptions& options, const DayClock& today) {
   std::optional<ChartRequest> request = ReadRequest(window, inputs);
   if (!request) return;
   request->options = options;
   ChartReport report;
   try {
-    report = PrintChart(*request, Today());
+    report = PrintChart(*request, today ? today() : Today());
   } catch (const DataFileError& e) {
     // No chart without the data: the message, and REbazi keeps the last chart.
     ShowInformation(window, ToQString(std::string(e.what())));

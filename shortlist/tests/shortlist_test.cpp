@@ -255,7 +255,7 @@ TEST(ChartFitOf, AgreesWithTheChartAndRefusesBadDates) {
   int total = 0;
   for (int n : fit.counts) total += n;
   EXPECT_EQ(total, 8);
-  const ChartReport report = PrintChart(ChartRequest{GBK("张"), b, {}}, CivilDate{2020, 1, 1});
+  const ChartReport report = PrintChart(ChartRequest{GBK("张"), b, {}}, std::chrono::year{2020} / 1 / 1);
   const Gbk line = GBK("喜用神：") + fit.weak + GBK("，建议你名字五行带：") + fit.weak + GBK("最佳。");
   EXPECT_NE(std::find(report.lines.begin(), report.lines.end(), line), report.lines.end());
 
