@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/picture_button.h"
 #include "app/startup.h"
+#include "app/tests/counting_exits.h"
 #include "data/core/lookups.h"
 #include "data/tests/dictionary_fixture.h"
 #include "readings/ui/note_window.h"
@@ -31,15 +32,9 @@
 using namespace mirevo;
 
 namespace {
+using mirevo::testing::CountingExits;
+using mirevo::testing::g_exits;
 using mirevo::testing::g_messages;
-int g_exits = 0;
-// A main window whose close-down counts instead of ending the process.
-ProgramSeams CountingExits() {
-  ProgramSeams seams;
-  seams.exit = [] { ++g_exits; };
-  seams.boxes = testing::RecordedBoxes();
-  return seams;
-}
 }  // namespace
 
 class MainWindowTest : public QObject {

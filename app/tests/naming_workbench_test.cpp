@@ -18,6 +18,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "app/tests/counting_exits.h"
 #include "naming/core/candidate_display.h"
 #include "naming/core/generation_run.h"
 #include "naming/core/stroke_plans.h"
@@ -34,15 +35,9 @@ using namespace mirevo;
 
 namespace {
 
+using mirevo::testing::CountingExits;
+using mirevo::testing::g_exits;
 using mirevo::testing::g_messages;
-int g_exits = 0;
-// A main window whose close-down counts instead of ending the process.
-ProgramSeams CountingExits() {
-  ProgramSeams seams;
-  seams.exit = [] { ++g_exits; };
-  seams.boxes = testing::RecordedBoxes();
-  return seams;
-}
 
 // Leaving a control for another one of the window.
 void Leave(QWidget* w) {
