@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "app/tests/workbench_layout.h"
 #include "data/tests/library_fixture.h"
 #include "data/tests/source_fixture.h"
 #include "naming/tests/naming_fixture.h"
@@ -41,13 +42,8 @@ class LibraryWorkbenchTest : public QObject {
     QVERIFY(!box->isChecked());
     QVERIFY(box->toolTip().contains(QStringLiteral("精选名字库")));
     QVERIFY(box->width() >= box->sizeHint().width());
-    const QRect inside(0, 0, 1000, 682);
-    QVERIFY(inside.contains(box->geometry()));
-    for (QWidget* other : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (other == box || other->isHidden() || !other->geometry().intersects(inside)) continue;
-      QVERIFY2(!other->geometry().intersects(box->geometry()),
-               qPrintable(other->objectName() + other->metaObject()->className()));
-    }
+    const QString fault = testing::PlacementFault(w, *box);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 
   void checkedRunsListOnlyLibraryNamesOfTheSex() {

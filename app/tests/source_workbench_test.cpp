@@ -14,6 +14,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "app/tests/workbench_layout.h"
 #include "data/tests/source_fixture.h"
 #include "naming/tests/naming_fixture.h"
 #include "naming/ui/name_list_model.h"
@@ -47,13 +48,8 @@ class SourceWorkbenchTest : public QObject {
     QCOMPARE(box, w.controls().CBchuchu);
     QCOMPARE(box->text(), QStringLiteral("只取有出处的名字"));
     QVERIFY(!box->isChecked());
-    const QRect inside(0, 0, 1000, 682);
-    QVERIFY(inside.contains(box->geometry()));
-    for (QWidget* other : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (other == box || other->isHidden() || !other->geometry().intersects(inside)) continue;
-      QVERIFY2(!other->geometry().intersects(box->geometry()),
-               qPrintable(other->objectName() + other->metaObject()->className()));
-    }
+    const QString fault = testing::PlacementFault(w, *box);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 
   void checkedRunsListOnlyNamesWithASource() {
