@@ -124,6 +124,7 @@ def check():
             py[f[0]] = re.sub(r'ng$', 'n', re.sub(r'\d', '', f[1]))
     faults = []
     seen = {}
+    listed = {}  # name -> [(file, sex)] of the library
     for fn in sorted(os.listdir(HERE)):
         if not fn.endswith('.txt'):
             continue
@@ -145,6 +146,7 @@ def check():
             seen[key] = '%s:%d' % (fn, no)
             if cal:
                 continue
+            listed.setdefault(name, []).append((fn, f[1]))
             if (name[0] == name[1]) != (fn == 'doubled.txt'):
                 faults.append(where + ': doubled names belong in doubled.txt, and only they')
             for c in name:
@@ -152,9 +154,22 @@ def check():
                     faults.append(where + ': no stroke count for ' + c)
             if name[0] != name[1] and py.get(name[0], '?') == py.get(name[1], '!'):
                 faults.append(where + ': the two characters sound alike')
+    refused = os.path.join(HERE, 'refused.tsv')
+    for no, line in enumerate(open(refused, encoding='utf-8') if os.path.exists(refused) else [], 1):
+        f = line.rstrip('\n').split('\t')
+        if line.startswith('#') or not line.strip():
+            continue
+        if len(f) != 2 or f[1] not in ('男', '女'):
+            faults.append('refused.tsv:%d: %s: not NAME<TAB>男|女' % (no, line.rstrip()))
+            continue
+        lib = [fn for fn, sex in listed.get(f[0], []) if f[1] in sex]
+        if lib:
+            faults.append('refused.tsv:%d: %s %s was refused by the readers but stands in %s'
+                          % (no, f[0], f[1], ' '.join(lib)))
     for f in faults:
         print(f)
     return 1 if faults else 0
+
 
 
 def main():
