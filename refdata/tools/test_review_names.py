@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Tests of review_names.py's blind lists and of which names `take` keeps, on made-up
-readings: python3 refdata/tools/test_review_names.py"""
+"""Tests of review_names.py's blind lists, of which names `take` keeps, on made-up
+readings, and of the pairs names/candidates.py forms: python3 refdata/tools/test_review_names.py"""
 
 import contextlib
 import io
@@ -13,6 +13,9 @@ import types
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "names"))
+import candidates  # noqa: E402
+import coverage  # noqa: E402
 import review_names  # noqa: E402
 
 CONTROLS = ["子轩", "浩然", "宇航", "俊杰", "志强", "建军", "国栋", "文博", "明轩", "晨阳",
@@ -112,6 +115,28 @@ class BlindWithRefused(unittest.TestCase):
         text = open(os.path.join(args.lists, "L01.txt"), encoding="utf-8").read()
         self.assertNotIn("refused", text)
         self.assertEqual(text.count("\n"), len(rows) + 1)
+
+
+class Candidates(unittest.TestCase):
+    def test_pairs_of_the_plans_without_what_a_run_or_the_readers_refuse(self):
+        # library: 建 and 志 first, 华 and 辰 and 宇 second; 陈's plans: 9-14, 7-7 and 9-6
+        names = {"建华": "男", "志辰": "男", "志宇": "男", "志华": "男"}
+        bh = {"建": 9, "志": 7, "华": 14, "辰": 7, "宇": 6}
+        readings = {"建": ("jian", "jian"), "志": ("zhi", "zhi"), "华": ("hua", "hua"),
+                    "辰": ("chen", "chen"), "宇": ("yu", "yu"), "陈": ("chen", "chen")}
+        saved = coverage.plans
+        coverage.plans = lambda cli, surname: [(9, 14), (7, 7), (9, 6)]
+        try:
+            found = candidates.candidates("cli", "陈", "男", 10, names, bh, readings)
+            # 建华 is in the library, 建辰 sounds like the surname (9-7 is no plan anyway)
+            self.assertEqual(found, ["建宇"])
+            bh["辰"] = 14  # now 建辰 fits 9-14 but still sounds like 陈
+            self.assertEqual(candidates.candidates("cli", "陈", "男", 10, names, bh, readings), ["建宇"])
+            self.assertEqual(candidates.candidates("cli", "陈", "男", 10, names, bh, readings,
+                                                   skip={("建宇", "男")}), [])
+            self.assertEqual(candidates.candidates("cli", "陈", "女", 10, names, bh, readings), [])
+        finally:
+            coverage.plans = saved
 
 
 if __name__ == "__main__":

@@ -7,14 +7,15 @@
 For one surname and sex, pairs a character that library names of that sex have in the first
 place with one they have in the second place, wherever the two stroke counts make one of the
 surname's two-character plans (`mirevo-cli plans`). Left out are pairs the library already
-holds, pairs the readers have refused before (`refused.tsv`), pairs a library run would refuse by sound (the two characters alike, or the first like
-the surname, as table `pinyin` reads them) and pairs that repeat a character. What is left is
-ordered by how often the library uses each character in its place (the product of the two
-counts) and cut at --top.
+holds, pairs readers refused before (`refused.tsv`), pairs that repeat a character and pairs
+a library run refuses by sound (the two characters alike, or either like the surname, as
+table `pinyin` reads them). What is left is ordered by how often the library uses each
+character in its place (the product of the two counts) and cut at --top.
 
 The output is not a list of names: most such pairs mean nothing together. It is what the
-readers are shown, mixed with controls (`review_names.py blind`); a pair enters the library
-only if two strict readers, each reading blind, take it for a real given name (names.md).
+readers are shown, mixed with controls and refused pairs (`review_names.py blind`); a pair
+enters the library only where strict readers, reading blind, take it for a real given name
+(`review_names.py take`, names.md).
 
 With --out, writes OUT/samples.json in the form `review_names.py blind` reads (one run a
 group, the pairs in "first", none in "random").
@@ -32,19 +33,6 @@ import coverage  # noqa: E402
 import review_names  # noqa: E402
 
 
-def readings():
-    """zi -> (its readings as given-name characters, its reading as a surname), without tone."""
-    keys = {}
-    path = os.path.join(HERE, "..", "..", "Dazezed", "pinyin.tsv")
-    for line in open(path, encoding="utf-8"):
-        parts = line.rstrip("\n").split("\t")
-        if len(parts) < 4 or line.startswith("#") or parts[0] == "zi":
-            continue
-        given = {review_names.sound_key(r) for r in [parts[1]] + parts[2].split() if r}
-        keys[parts[0]] = (given, review_names.sound_key(parts[3] or parts[1]))
-    return keys
-
-
 def refused():
     """(pair, sex) that blind readers did not take, so that no later gathering shows them again."""
     out = set()
@@ -57,21 +45,23 @@ def refused():
     return out
 
 
-def candidates(cli, surname, sex, top, names, bh, keys, skip=frozenset()):
+def candidates(cli, surname, sex, top, names, bh, readings, skip=frozenset()):
+    """The pairs for one surname and sex, best first; readings as review_names.load_clash_data
+    gives them: zi -> (key as a given-name character, key as a surname), as the runs compare."""
     mine = [n for n, v in names.items() if sex in v and len(n) == 2 and n[0] in bh and n[1] in bh]
     used = [{}, {}]
     for n in mine:
         for i in (0, 1):
             used[i][n[i]] = used[i].get(n[i], 0) + 1
     wanted = set(coverage.plans(cli, surname))
-    last = keys.get(surname[-1], (set(), ""))[1]
+    last = readings.get(surname[-1], ("", ""))[1]
     found = []
     for a, fa in used[0].items():
         for b, fb in used[1].items():
             if (bh[a], bh[b]) not in wanted or a == b or a + b in names or (a + b, sex) in skip:
                 continue
-            ka, kb = keys.get(a, (set(), ""))[0], keys.get(b, (set(), ""))[0]
-            if ka & kb or last in ka or a in surname or b in surname:
+            ka, kb = readings.get(a, ("", ""))[0], readings.get(b, ("", ""))[0]
+            if (ka and ka == kb) or (last and last in (ka, kb)) or a in surname or b in surname:
                 continue
             found.append((fa * fb, a + b))
     found.sort(key=lambda t: (-t[0], t[1]))
@@ -90,10 +80,11 @@ def main():
     groups = [(g[:-1], g[-1]) for g in a.groups.split(",")] if a.groups else [(a.surname, a.sex)]
     if any(not s or x not in ("男", "女") for s, x in groups):
         ap.error("give --surname and --sex, or --groups")
-    names, bh, keys, skip = coverage.entries(), coverage.strokes(), readings(), refused()
+    names, bh, skip = coverage.entries(), coverage.strokes(), refused()
+    readings = review_names.load_clash_data()[0]
     runs = []
     for surname, sex in groups:
-        found = candidates(a.cli, surname, sex, a.top, names, bh, keys, skip)
+        found = candidates(a.cli, surname, sex, a.top, names, bh, readings, skip)
         runs.append({"surname": surname, "sex": sex, "offered": len(found), "first": found, "random": []})
         if not a.out:
             print("%s %s: %s" % (surname, sex, " ".join(found)))
