@@ -262,7 +262,8 @@ def reader_takes_refused(key, answers, clash_data):
     return read > 0 and took > REFUSED_PASS * read, took, read
 
 
-def counts(tally, missing, lax):
+def reading_counts(tally, missing, lax):
+    """Whether a reader's reading of one list counts."""
     c = tally["control"]
     return c[1] > 0 and c[0] >= CONTROLS_PASS * c[1] and missing == 0 and not lax
 
@@ -279,7 +280,7 @@ def cmd_score(args):
         got = answers.get(lst["id"], {})
         tally, missing, ignored = tally_list(lst, got, clash_data)
         c = tally["control"]
-        valid = counts(tally, missing, lax)
+        valid = reading_counts(tally, missing, lax)
         entry = {"id": lst["id"], "surname": lst["surname"], "sex": lst["sex"], "offered": lst["offered"],
                  "missing": missing, "valid": valid}
         for k, (a, b) in tally.items():
@@ -315,7 +316,7 @@ def cmd_take(args):
         lax = reader_takes_refused(key, answers, clash_data)[0]
         for lst in key["lists"]:
             got = answers.get(lst["id"], {})
-            if not got or not counts(*tally_list(lst, got, clash_data)[:2], lax):
+            if not got or not reading_counts(*tally_list(lst, got, clash_data)[:2], lax):
                 continue
             for row in lst["rows"]:
                 if row["origin"] == "program":
