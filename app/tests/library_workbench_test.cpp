@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/tests/workbench_layout.h"
+#include "app/tests/workbench_run.h"
 #include "data/tests/library_fixture.h"
 #include "data/tests/source_fixture.h"
 #include "naming/tests/naming_fixture.h"
@@ -49,29 +50,29 @@ class LibraryWorkbenchTest : public QObject {
   void checkedRunsListOnlyLibraryNamesOfTheSex() {
     TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
-    Zhang(c);
-    Run(w);
+    testing::EnterZhangEveryNameHighScoring(c);
+    testing::RunToEnd(w);
     const QStringList all = w.naming()->high_scores()->Lines();
     QVERIFY(all.size() > 4);
 
     c.CBjingxuan->click();
-    Run(w);
+    testing::RunToEnd(w);
     QCOMPARE(Sorted(w.naming()->high_scores()->Lines()),
              Sorted({QStringLiteral("张安明(80分)"), QStringLiteral("张明亮(90分)"), QStringLiteral("张旧信(90分)"),
                      QStringLiteral("张明信(90分)")}));
     c.CBsex->setCurrentIndex(1);
-    Run(w);
+    testing::RunToEnd(w);
     QCOMPARE(Sorted(w.naming()->high_scores()->Lines()),
              Sorted({QStringLiteral("张安明(80分)"), QStringLiteral("张旧信(90分)"), QStringLiteral("张明信(90分)"),
                      QStringLiteral("张佳美(90分)"), QStringLiteral("张林美(90分)")}));
     // Both boxes: library names with a source.
     c.CBchuchu->click();
-    Run(w);
+    testing::RunToEnd(w);
     QCOMPARE(w.naming()->high_scores()->Lines(), QStringList{QStringLiteral("张佳美(90分)")});
     c.CBchuchu->click();
     c.CBjingxuan->click();
     c.CBsex->setCurrentIndex(0);
-    Run(w);
+    testing::RunToEnd(w);
     QCOMPARE(w.naming()->high_scores()->Lines(), all);
     QVERIFY(mirevo::testing::g_messages.isEmpty());
   }
@@ -80,9 +81,9 @@ class LibraryWorkbenchTest : public QObject {
     testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::NamingFixtureSql());
     TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
-    Zhang(c);
+    testing::EnterZhangEveryNameHighScoring(c);
     c.CBjingxuan->click();
-    Run(w);
+    testing::RunToEnd(w);
     QCOMPARE(w.naming()->high_scores()->size(), 0);
     QVERIFY2(c.Progress->text().contains(QStringLiteral("ming")), qPrintable(c.Progress->text()));
   }
@@ -91,18 +92,6 @@ class LibraryWorkbenchTest : public QObject {
   static QStringList Sorted(QStringList list) {
     list.sort();
     return list;
-  }
-  // Surname 张, every name into the high-score list.
-  static void Zhang(WorkbenchControls& c) {
-    c.Xing->setText(QStringLiteral("张"));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(c.Xing, &out);
-    c.Sorcss->setText(QStringLiteral("10"));
-  }
-  static void Run(TFrmZiveda& w) {
-    QSignalSpy ended(w.naming(), &NamingWorkbench::RunEnded);
-    w.controls().Button1->click();
-    QVERIFY(ended.wait(20000));
   }
   std::unique_ptr<testing::TempFolder> tmp_;
 };

@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/tests/counting_exits.h"
+#include "app/tests/workbench_run.h"
 #include "naming/core/candidate_display.h"
 #include "naming/core/generation_run.h"
 #include "naming/core/stroke_plans.h"
@@ -466,9 +467,7 @@ class NamingWorkbenchTest : public QObject {
  private:
   void UseDatabase(const std::string& sql) { testing::WriteDatabase(*tmp_ / "Dazezed.dll", sql); }
   static void Run(TFrmZiveda& w) {
-    QSignalSpy ended(w.naming(), &NamingWorkbench::RunEnded);
-    w.controls().Button1->click();
-    QVERIFY(ended.wait(20000));
+    testing::RunToEnd(w);
     QVERIFY(!w.naming()->Busy());
   }
 

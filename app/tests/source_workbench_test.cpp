@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/tests/workbench_layout.h"
+#include "app/tests/workbench_run.h"
 #include "data/tests/source_fixture.h"
 #include "naming/tests/naming_fixture.h"
 #include "naming/ui/name_list_model.h"
@@ -55,20 +56,20 @@ class SourceWorkbenchTest : public QObject {
   void checkedRunsListOnlyNamesWithASource() {
     TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
-    Zhang(c);
-    Run(w);
+    testing::EnterZhangEveryNameHighScoring(c);
+    testing::RunToEnd(w);
     const QStringList all = w.naming()->high_scores()->Lines();
     QVERIFY(all.size() > 4);
 
     c.CBchuchu->click();
-    Run(w);
+    testing::RunToEnd(w);
     QCOMPARE(w.naming()->high_scores()->Lines(), QStringList{QStringLiteral("张明亮(90分)")});
     c.CBsex->setCurrentIndex(1);
-    Run(w);
+    testing::RunToEnd(w);
     QCOMPARE(w.naming()->high_scores()->Lines(), QStringList{QStringLiteral("张佳美(90分)")});
     c.CBchuchu->click();
     c.CBsex->setCurrentIndex(0);
-    Run(w);
+    testing::RunToEnd(w);
     QCOMPARE(w.naming()->high_scores()->Lines(), all);
     QVERIFY(mirevo::testing::g_messages.isEmpty());
   }
@@ -76,8 +77,8 @@ class SourceWorkbenchTest : public QObject {
   void theToolTipOfAListedNameIsWhatItsCharactersMeanAndItsLine() {
     TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
-    Zhang(c);
-    Run(w);
+    testing::EnterZhangEveryNameHighScoring(c);
+    testing::RunToEnd(w);
     const QAbstractItemModel* model = c.ListBox1->model();
     auto tip_of = [&](const QString& name) {
       for (int row = 0; row < model->rowCount(); ++row)
@@ -114,8 +115,8 @@ class SourceWorkbenchTest : public QObject {
                            testing::NamingFixtureSql() + testing::SourceFixtureSql() + "DROP TABLE ziyi;");
     TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
-    Zhang(c);
-    Run(w);
+    testing::EnterZhangEveryNameHighScoring(c);
+    testing::RunToEnd(w);
     const QString tip = c.ListBox1->model()->data(c.ListBox1->model()->index(0, 0), Qt::ToolTipRole).toString();
     QVERIFY2(tip.contains(QStringLiteral("Dazezed.dll")) && tip.contains(QStringLiteral("ziyi")), qPrintable(tip));
   }
@@ -124,31 +125,19 @@ class SourceWorkbenchTest : public QObject {
     testing::WriteDatabase(*tmp_ / "Dazezed.dll", testing::NamingFixtureSql());
     TFrmZiveda w(nullptr, testing::WithRecordedBoxes<ProgramSeams>());
     WorkbenchControls& c = w.controls();
-    Zhang(c);
-    Run(w);
+    testing::EnterZhangEveryNameHighScoring(c);
+    testing::RunToEnd(w);
     QVERIFY(w.naming()->high_scores()->size() > 0);
     const QString tip = c.ListBox1->model()->data(c.ListBox1->model()->index(0, 0), Qt::ToolTipRole).toString();
     QVERIFY2(tip.contains(QStringLiteral("Dazezed.dll")) && tip.contains(QStringLiteral("source_name")),
              qPrintable(tip));
     c.CBchuchu->click();
-    Run(w);
+    testing::RunToEnd(w);
     QCOMPARE(w.naming()->high_scores()->size(), 0);
     QVERIFY2(c.Progress->text().contains(QStringLiteral("source_name")), qPrintable(c.Progress->text()));
   }
 
  private:
-  // Surname 张, every name into the high-score list.
-  static void Zhang(WorkbenchControls& c) {
-    c.Xing->setText(QStringLiteral("张"));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(c.Xing, &out);
-    c.Sorcss->setText(QStringLiteral("10"));
-  }
-  static void Run(TFrmZiveda& w) {
-    QSignalSpy ended(w.naming(), &NamingWorkbench::RunEnded);
-    w.controls().Button1->click();
-    QVERIFY(ended.wait(20000));
-  }
   std::unique_ptr<testing::TempFolder> tmp_;
 };
 
